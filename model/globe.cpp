@@ -1,0 +1,83 @@
+#include "model/globe.h"
+
+#include "model/dialogs.h"
+#include "model/wholenumber.h"
+
+#include <cmath>
+
+namespace Globe {
+
+std::vector<std::shared_ptr<Glider>> GList;
+std::shared_ptr<Glider> Gl;
+std::int32_t SelectedGlider = -1;
+std::unique_ptr<Units> U;
+QString PsSettings;
+QString Disclaimer;
+
+namespace {
+
+int LastIndex()
+{
+    return static_cast<int>(GList.size()) - 1;
+}
+
+void AppendAndSelect(std::shared_ptr<Glider> glider)
+{
+    Gl = std::move(glider);
+    GList.push_back(Gl);
+    SelectedGlider = LastIndex();
+}
+
+}
+
+void AddGlider()
+{
+    auto glider = std::make_shared<Glider>();
+    glider->Name = QStringLiteral("New glider");
+    glider->AddMoment(QStringLiteral("Empty Glider"));
+    glider->MomentIndex = 0;
+    glider->M.front()->Type = 1;
+    glider->TailDragger = true;
+    AppendAndSelect(std::move(glider));
+}
+
+void DeleteGlider(int index)
+{
+    if (LastIndex() == 0)
+        TheDialogs().Message(QStringLiteral("Cannot delete the only remaining glider."));
+    if (GList.size() <= 1) {
+        SelectedGlider = -1;
+        return;
+    }
+    // The selection can only name a glider of the list; anything else removes nothing.
+    if (index < 0 || index > LastIndex())
+        return;
+    GList.erase(GList.begin() + index);
+    if (SelectedGlider > LastIndex())
+        SelectedGlider = LastIndex();
+}
+
+void DuplicateGlider(int index)
+{
+    if (index < 0 || index > LastIndex())
+        return;
+    auto copy = std::make_shared<Glider>();
+    Glider::Copy(*copy, *GList[index]);
+    copy->Name = QStringLiteral("copy of ") + copy->Name;
+    AppendAndSelect(std::move(copy));
+}
+
+double Places(double value, int n)
+{
+    const double scale = std::pow(10.0, n);
+    const double scaled = value * scale;
+    const auto whole = WholeNumber::Truncate(scaled);
+    if (!whole)
+        return value;
+    double rounded = *whole;
+    if (scaled - rounded > 0.5)
+        rounded += 1.0;
+    return rounded / scale;
+}
+
+}

@@ -1,0 +1,70 @@
+#include "windows/editor/loadingrules.h"
+
+#include "model/globe.h"
+#include "model/wholenumber.h"
+
+namespace LoadingRules {
+
+namespace {
+
+void AddCGRows(const Glider& glider, QStringList& alerts)
+{
+    const double fwd = glider.CGForwardLimit;
+    const double aft = glider.CGAftLimit;
+    const double cg = glider.CG();
+    // With the limits in the usual order the arm grows toward the tail; reversed
+    // (or equal) limits measure the other way.
+    const bool tooFarAft = fwd < aft ? aft < cg : cg < aft;
+    const bool tooFarForward = fwd < aft ? cg < fwd : fwd < cg;
+    if (tooFarAft)
+        alerts << QStringLiteral("WARNING--Center of Gravity is too far aft");
+    else if (tooFarForward)
+        alerts << QStringLiteral("WARNING--Center of Gravity is too far forward");
+    if (aft == 0.0 || aft - fwd == 0.0)
+        alerts << QStringLiteral("Caution--Center of Gravity has no limits set");
+}
+
+void AddMomentRows(const Moment& moment, QStringList& alerts)
+{
+    const QString what = moment.Name + (moment.Liquid ? QStringLiteral(" volume") : QStringLiteral(" weight"));
+    if (moment.IsOutOfBounds())
+        alerts << QStringLiteral("WARNING--") + what + QStringLiteral(" is outside limits");
+    if (moment.MaxMass == 0.0 || moment.MaxMass == moment.MinMass)
+        alerts << QStringLiteral("Caution--") + what + QStringLiteral(" has no limits set");
+}
+
+}
+
+QStringList GenerateAlerts(const Glider& glider)
+{
+    QStringList alerts;
+    AddCGRows(glider, alerts);
+    if (glider.MaxGross < glider.TotalMass())
+        alerts << QStringLiteral("WARNING--Max Gross weight exceeded");
+    for (const auto& moment : glider.M)
+        AddMomentRows(*moment, alerts);
+    return alerts;
+}
+
+double CGpercent(const Glider& glider)
+{
+    const double range = glider.CGAftLimit - glider.CGForwardLimit;
+    if (range == 0.0)
+        return 0.0;
+    const double percent = Globe::Places((100.0 * (glider.CG() - glider.CGForwardLimit)) / range, 1);
+    const auto whole = WholeNumber::Truncate(percent);
+    return whole ? *whole : percent;
+}
+
+double WingLoad(const Glider& glider, const Units& units)
+{
+    if (glider.WingArea == 0.0)
+        return 0.0;
+    const double mass = units.ConvFromBase(glider.TotalMass(), Units::Mass);
+    const double area = units.ConvFromBase(glider.WingArea, Units::Area);
+    const double hundredfold = (100.0 * mass) / area;
+    const auto whole = WholeNumber::Truncate(hundredfold);
+    return (whole ? static_cast<double>(*whole) : hundredfold) / 100.0;
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/glider.h"
+#include "model/units.h"
+
+#include <QStringList>
+
+// The rules that judge a glider's loading. The editor, the solver, the graph and the
+// printed sheet all call these, so a glider is judged the same way everywhere.
+namespace LoadingRules {
+
+// Every warning and caution, in the order the alert lists show them: the CG row,
+// the CG caution, the gross weight, then each moment's warning before its caution.
+QStringList GenerateAlerts(const Glider& glider);
+
+// The CG as a whole percent of the CG range (0 at the forward limit, 100 at the aft
+// limit): rounded to tenths by Globe::Places, then cut toward zero; 0 for a zero
+// range. A percentage beyond the 32-bit range comes back unrounded.
+double CGpercent(const Glider& glider);
+
+// All-up mass over wing area in the display units of `units`, cut toward zero at
+// the second decimal; 0 for a zero wing area. A hundredfold loading beyond the
+// 32-bit range comes back uncut.
+double WingLoad(const Glider& glider, const Units& units);
+
+}
