@@ -1,0 +1,160 @@
+#include "app/app.h"
+
+#include "app/disclaimer.h"
+#include "app/editcommands.h"
+#include "app/menubar1.h"
+#include "app/menuitems.h"
+#include "controls/pendingentry.h"
+#include "model/dialogs.h"
+#include "model/documentcommands.h"
+#include "model/documenttext.h"
+#include "model/globe.h"
+#include "windows/editor/editgliderwindow.h"
+
+#include <QAction>
+#include <QFileOpenEvent>
+#include <QWindow>
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    MakeMenuItems();
+    BindEditCommands();
+    connect(this, &QGuiApplication::focusWindowChanged, this, &App::UpdateMenuItems);
+}
+
+class App* App()
+{
+    return static_cast<class App*>(QCoreApplication::instance());
+}
+
+void App::MakeMenuItems()
+{
+    for (const MenuSpec& menu : MenuBarSpec()) {
+        for (const MenuItemSpec& spec : menu.items) {
+            if (QLatin1String(spec.caption) == QLatin1String("-"))
+                continue;
+            auto* action = new QAction(QString::fromLatin1(spec.caption), this);
+            action->setObjectName(QLatin1String(spec.name));
+            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+            if (spec.role == MenuItemSpec::Role::Quit)
+                action->setMenuRole(QAction::QuitRole);
+            else if (spec.role == MenuItemSpec::Role::About)
+                action->setMenuRole(QAction::AboutRole);
+            else
+                action->setMenuRole(QAction::NoRole);
+            m_items.insert(action->objectName(), action);
+            m_autoEnable.insert(action->objectName(), spec.autoEnable);
+        }
+    }
+    connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);
+}
+
+void App::BindEditCommands()
+{
+    const QList<std::pair<const char*, EditCommand>> commands{
+        {"EditUndo", EditCommand::Undo}, {"EditCut", EditCommand::Cut}, {"EditCopy", EditCommand::Copy},
+        {"EditPaste", EditCommand::Paste}, {"EditClear", EditCommand::Clear},
+        {"EditSelectAll", EditCommand::SelectAll}};
+    for (const auto& [name, command] : commands)
+        connect(MenuItem(QLatin1String(name)), &QAction::triggered, this,
+                [command] { ApplyToFocusedField(command); });
+}
+
+QAction* App::MenuItem(const QString& name) const
+{
+    return m_items.value(name);
+}
+
+void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
+{
+    connect(MenuItem(name), &QAction::triggered, this, [handler = std::move(handler)] {
+        CommitPendingEntry();
+        handler();
+    });
+}
+
+void App::UpdateMenuItems()
+{
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        it.value()->setEnabled(m_autoEnable.value(it.key()));
+    Event_EnableMenuItems();
+    if (auto* editor = qobject_cast<class EditGliderWindow*>(activeWindow()))
+        editor->Event_EnableMenuItems();
+}
+
+void App::Event_Open()
+{
+    Globe::Disclaimer = kDisclaimer;
+    Globe::U = std::make_unique<Units>();
+    Globe::AddGlider();
+    File::LastSaved = File::WriteDocument();
+    class EditGliderWindow* window = EditGliderWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void App::Event_OpenDocument(const QString& item)
+{
+    File::f = item;
+    File::DragOpen();
+}
+
+bool App::Event_CancelClose()
+{
+    return File::NeedToSave();
+}
+
+void App::Event_EnableMenuItems()
+{
+    for (QAction* item : {FileSave(), FileSaveAs(), FilePrint(), FileExport()})
+        item->setEnabled(true);
+}
+
+bool App::Event_UnhandledException(const QString& message)
+{
+    TheDialogs().Message(QStringLiteral("Error encountered: ") + message);
+    return false;
+}
+
+bool App::RequestQuit()
+{
+    if (m_quitting)
+        return true;
+    CommitPendingEntry();
+    if (Event_CancelClose())
+        return false;
+    m_quitting = true;
+    closeAllWindows();
+    quit();
+    return true;
+}
+
+bool App::Quitting() const
+{
+    return m_quitting;
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    // An error that escapes a handler is reported and the program runs on, so that
+    // the document can still be saved.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        Event_UnhandledException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Event_UnhandledException(QString());
+    }
+    return false;
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,119 @@
+// The menu handlers of the application object. Each does its command and returns
+// true: a cancelled dialog or a refused command still counts as handled.
+#include "app/app.h"
+
+#include "model/documentcommands.h"
+#include "model/globe.h"
+#include "windows/editor/editgliderwindow.h"
+
+bool App::FileSaveAs_Action()
+{
+    File::SaveAs();
+    return true;
+}
+
+bool App::FileSave_Action()
+{
+    File::Save();
+    return true;
+}
+
+bool App::FileOpen_Action()
+{
+    File::Open();
+    return true;
+}
+
+bool App::ToolsSolver_Action()
+{
+    return true;
+}
+
+bool App::ToolsQuickCG_Action()
+{
+    return true;
+}
+
+bool App::GlidersAdd_Action()
+{
+    Globe::AddGlider();
+    EditGliderWindow()->InitializeWindow();
+    return true;
+}
+
+bool App::GlidersDelete_Action()
+{
+    Globe::DeleteGlider(Globe::SelectedGlider);
+    EditGliderWindow()->InitializeWindow();
+    return true;
+}
+
+bool App::GlidersClone_Action()
+{
+    Globe::DuplicateGlider(Globe::SelectedGlider);
+    EditGliderWindow()->InitializeWindow();
+    return true;
+}
+
+bool App::FileImport_Action()
+{
+    File::Import();
+    return true;
+}
+
+bool App::FileExport_Action()
+{
+    File::Export();
+    return true;
+}
+
+bool App::FilePageSetup_Action()
+{
+    return true;
+}
+
+bool App::FilePrint_Action()
+{
+    return true;
+}
+
+bool App::ToolsWheelLoads_Action()
+{
+    return true;
+}
+
+bool App::FilePrintPreview_Action()
+{
+    return true;
+}
+
+bool App::HelpGettingStarted_Action()
+{
+    return true;
+}
+
+bool App::ToolsGraphs_Action()
+{
+    return true;
+}
+
+bool App::HelpAboutQuorvel_Action()
+{
+    return true;
+}
+
+bool App::HelpSendFeedback_Action()
+{
+    return true;
+}
+
+bool App::HelpQuorvelWebsite_Action()
+{
+    return true;
+}
+
+bool App::FileNewFile_Action()
+{
+    File::NewGliderFile();
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/documentview.h"
+
+// Lets the document commands rebuild or show the main window, reaching it through
+// its accessor, which brings a new one when none is open.
+class MainWindowView final : public DocumentView {
+public:
+    bool IsVisible() override;
+    void Show() override;
+    void InitializeWindow() override;
+};

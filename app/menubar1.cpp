@@ -1,0 +1,41 @@
+#include "app/menubar1.h"
+
+#include "app/app.h"
+#include "app/menuitems.h"
+
+#include <QMenu>
+
+MenuBar1::MenuBar1(QWidget* parent)
+    : QMenuBar(parent)
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+}
+
+void MenuBar1::Untitled0() { BuildMenu(0); }
+void MenuBar1::Untitled1() { BuildMenu(1); }
+void MenuBar1::Untitled2() { BuildMenu(2); }
+void MenuBar1::Untitled3() { BuildMenu(3); }
+void MenuBar1::Untitled4() { BuildMenu(4); }
+
+void MenuBar1::BuildMenu(int index)
+{
+    const MenuSpec& spec = MenuBarSpec().at(index);
+    QMenu* menu = addMenu(QString::fromLatin1(spec.caption));
+    menu->setObjectName(QLatin1String(spec.name));
+    for (const MenuItemSpec& item : spec.items) {
+        if (QLatin1String(item.caption) == QLatin1String("-"))
+            menu->addSeparator()->setObjectName(QLatin1String(item.name));
+        else
+            menu->addAction(App()->MenuItem(QLatin1String(item.name)));
+    }
+    connect(menu, &QMenu::aboutToShow, App(), &App::UpdateMenuItems);
+}
+
+QAction* FileSave() { return App()->MenuItem(QStringLiteral("FileSave")); }
+QAction* FileSaveAs() { return App()->MenuItem(QStringLiteral("FileSaveAs")); }
+QAction* FilePrint() { return App()->MenuItem(QStringLiteral("FilePrint")); }
+QAction* FileExport() { return App()->MenuItem(QStringLiteral("FileExport")); }

@@ -1,0 +1,92 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/mainwindowview.h"
+#include "app/qtdialogs.h"
+#include "model/dialogs.h"
+#include "model/documentview.h"
+#include "model/filetypes.h"
+#include "windows/editor/editgliderwindow.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+void InitFileTypes()
+{
+    FileTypes::Initialize();
+}
+
+std::unique_ptr<class App> NewAppInstance(int& argc, char** argv)
+{
+    return std::make_unique<class App>(argc, argv);
+}
+
+}
+
+void ApplicationAddMenuHandlers(class App& app)
+{
+    const QList<std::pair<const char*, bool (App::*)()>> handlers{
+        {"FileSaveAs", &App::FileSaveAs_Action},
+        {"FileSave", &App::FileSave_Action},
+        {"FileOpen", &App::FileOpen_Action},
+        {"ToolsSolver", &App::ToolsSolver_Action},
+        {"ToolsQuickCG", &App::ToolsQuickCG_Action},
+        {"GlidersAdd", &App::GlidersAdd_Action},
+        {"GlidersDelete", &App::GlidersDelete_Action},
+        {"GlidersClone", &App::GlidersClone_Action},
+        {"FileImport", &App::FileImport_Action},
+        {"FileExport", &App::FileExport_Action},
+        {"FilePageSetup", &App::FilePageSetup_Action},
+        {"FilePrint", &App::FilePrint_Action},
+        {"ToolsWheelLoads", &App::ToolsWheelLoads_Action},
+        {"FilePrintPreview", &App::FilePrintPreview_Action},
+        {"HelpGettingStarted", &App::HelpGettingStarted_Action},
+        {"ToolsGraphs", &App::ToolsGraphs_Action},
+        {"HelpAboutQuorvel", &App::HelpAboutQuorvel_Action},
+        {"HelpSendFeedback", &App::HelpSendFeedback_Action},
+        {"HelpQuorvelWebsite", &App::HelpQuorvelWebsite_Action},
+        {"FileNewFile", &App::FileNewFile_Action},
+    };
+    for (const auto& [name, handler] : handlers)
+        app.AddMenuHandler(QLatin1String(name), [&app, handler = handler] { return (app.*handler)(); });
+}
+
+namespace {
+
+void MakeDefaultView()
+{
+    EditGliderWindow();
+}
+
+// A desktop hands a document over as a path on the command line at launch.
+QString DocumentArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(u'-'))
+            return arguments[i];
+    return {};
+}
+
+}
+
+int Main(int argc, char** argv)
+{
+    InitFileTypes();
+    std::unique_ptr<class App> app = NewAppInstance(argc, argv);
+    QtDialogs dialogs;
+    InstallDialogs(&dialogs);
+    MainWindowView view;
+    InstallDocumentView(&view);
+    ApplicationAddMenuHandlers(*app);
+    MakeDefaultView();
+    app->Event_Open();
+    const QString document = DocumentArgument(app->arguments());
+    if (!document.isEmpty())
+        app->Event_OpenDocument(document);
+    const int code = app->exec();
+    InstallDocumentView(nullptr);
+    InstallDialogs(nullptr);
+    return code;
+}

@@ -1,0 +1,154 @@
+// The main window's displays: every one is rewritten from the current glider and
+// the unit system in force, never from a copy.
+#include "windows/editor/editgliderwindow.h"
+
+#include "controls/bargraph.h"
+#include "controls/commitfield.h"
+#include "controls/committextarea.h"
+#include "model/globe.h"
+#include "model/numbertext.h"
+#include "model/wholenumber.h"
+#include "windows/editor/loadingrules.h"
+#include "windows/editor/momentselection.h"
+#include "windows/editor/numberformat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+const QString kCellMask = QStringLiteral("-#.0");
+
+QTableWidgetItem* PlainCell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString CellText(double value, int kind)
+{
+    const Units& u = *Globe::U;
+    return FormatNumber(u.ConvFromBase(value, kind), kCellMask) + u' ' + u.UAbbr(kind);
+}
+
+QString CalculateCaption(const Glider& glider)
+{
+    if (glider.MomentIndex == -1)
+        return QStringLiteral("Calculate Moment");
+    return QStringLiteral("Calculate from weighing(s): ") + glider.M.at(glider.MomentIndex)->Name;
+}
+
+}
+
+void EditGliderWindow::RefreshAllValues()
+{
+    const Glider& glider = *Globe::Gl;
+    const Units& u = *Globe::U;
+    RefreshMomentList();
+    // A document may name a system the popup has no row for; the system in force then stays.
+    if ((glider.Units == 0 || glider.Units == 1) && PopupMenu2->currentIndex() != glider.Units)
+        PopupMenu2->setCurrentIndex(glider.Units);
+    NameField->ShowText(glider.Name);
+    CallSignField->ShowText(glider.CallSign);
+    Comments->ShowText(glider.Description);
+    CGFfield->ShowNumber(u.ConvFromBase(glider.CGForwardLimit, Units::Length));
+    CGAfield->ShowNumber(u.ConvFromBase(glider.CGAftLimit, Units::Length));
+    MaxGrossField->ShowNumber(u.ConvFromBase(glider.MaxGross, Units::Mass));
+    WingAreaField->ShowNumber(u.ConvFromBase(glider.WingArea, Units::Area));
+    WeightText->setText(NumberText::Write(Globe::Places(u.ConvFromBase(glider.TotalMass(), Units::Mass), 2)));
+    CGText->setText(NumberText::Write(Globe::Places(u.ConvFromBase(glider.CG(), Units::Length), 2)));
+    WingLoadText->setText(NumberText::Write(Globe::Places(WingLoad(), 2)));
+    CGPercentText->setText(NumberText::Write(CGpercent()) + QStringLiteral(" %"));
+    BarGraph1->Value(WholeNumber::TruncateClamped(CGpercent()));
+    if (Globe::Gl->TailDragger) {
+        noseCheckBox->setChecked(false);
+        Globe::Gl->NoseWheelArm = 0.0;
+        Globe::Gl->EmptyNoseWeight = 0.0;
+    } else {
+        noseCheckBox->setChecked(true);
+    }
+    GenerateAlerts();
+}
+
+void EditGliderWindow::RefreshMomentList()
+{
+    const Glider& glider = *Globe::Gl;
+    Listbox1->setRowCount(0);
+    Listbox1->setRowCount(static_cast<int>(glider.M.size()));
+    for (int i = 0; i < Listbox1->rowCount(); ++i)
+        FillMomentRow(i, *glider.M[i], i);
+    CalcButton->setText(CalculateCaption(glider));
+    Listbox1->clearSelection();
+    if (glider.MomentIndex != -1)
+        Listbox1->selectRow(glider.MomentIndex);
+}
+
+void EditGliderWindow::FillMomentRow(int row, const Moment& moment, int index)
+{
+    Listbox1->setItem(row, 0, PlainCell(QString::number(index)));
+    Listbox1->setItem(row, 1, PlainCell(moment.Name));
+    QTableWidgetItem* liquid = PlainCell(QString());
+    if (moment.Type != 1) {
+        liquid->setFlags(liquid->flags() | Qt::ItemIsUserCheckable);
+        liquid->setCheckState(moment.Liquid ? Qt::Checked : Qt::Unchecked);
+    }
+    Listbox1->setItem(row, 2, liquid);
+    const int kind = moment.Liquid ? Units::Volume : Units::Mass;
+    Listbox1->setItem(row, 3, PlainCell(CellText(moment.Mass, kind)));
+    Listbox1->setItem(row, 5, PlainCell(CellText(moment.MinMass, kind)));
+    Listbox1->setItem(row, 6, PlainCell(CellText(moment.MaxMass, kind)));
+    Listbox1->setItem(row, 4, PlainCell(CellText(moment.Arm, Units::Length)));
+}
+
+void EditGliderWindow::RefreshGliderListPopup()
+{
+    const int keep = Globe::SelectedGlider;
+    {
+        const QSignalBlocker blocker(GliderPopup);
+        GliderPopup->clear();
+        for (const auto& glider : Globe::GList)
+            GliderPopup->addItem(glider->CallSign.isEmpty() ? glider->Name
+                                                            : glider->Name + QStringLiteral(" (") + glider->CallSign + u')');
+        // Qt selects the first row it adds; the rebuilt popup starts with none.
+        GliderPopup->setCurrentIndex(-1);
+    }
+    // The popup was just emptied, so selecting a row is a change and runs its handler.
+    GliderPopup->setCurrentIndex(keep == -1 ? GliderPopup->count() - 1 : keep);
+}
+
+void EditGliderWindow::GliderPopup_Change()
+{
+    const int row = GliderPopup->currentIndex();
+    if (row < 0 || row >= static_cast<int>(Globe::GList.size()))
+        return;
+    Globe::Gl = Globe::GList[row];
+    Globe::SelectedGlider = row;
+    PutMomentIndexInRange(*Globe::Gl);
+    RefreshAllValues();
+    Listbox1->scrollToTop();
+    Listbox1->setFocus();
+}
+
+void EditGliderWindow::GenerateAlerts()
+{
+    const QStringList alerts = LoadingRules::GenerateAlerts(*Globe::Gl);
+    AlertBox->setRowCount(0);
+    AlertBox->setRowCount(static_cast<int>(alerts.size()));
+    for (int row = 0; row < AlertBox->rowCount(); ++row)
+        AlertBox->setItem(row, 0, PlainCell(alerts[row]));
+}
+
+double EditGliderWindow::CGpercent() const
+{
+    return LoadingRules::CGpercent(*Globe::Gl);
+}
+
+double EditGliderWindow::WingLoad() const
+{
+    return LoadingRules::WingLoad(*Globe::Gl, *Globe::U);
+}

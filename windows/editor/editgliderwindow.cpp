@@ -1,0 +1,367 @@
+#include "windows/editor/editgliderwindow.h"
+
+#include "app/app.h"
+#include "app/menubar1.h"
+#include "controls/bargraph.h"
+#include "controls/commitfield.h"
+#include "controls/committextarea.h"
+#include "controls/decimalpointdelegate.h"
+#include "model/documentcommands.h"
+#include "model/globe.h"
+#include "windows/editor/momentselection.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kWidth = 1158;
+constexpr int kHeight = 496;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft, int pointSize = 0, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    if (pointSize > 0 || bold) {
+        QFont font = label->font();
+        if (pointSize > 0)
+            font.setPointSize(pointSize);
+        font.setBold(bold);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, int pointSize = 0)
+{
+    return MakeLabel(parent, text, geometry, Qt::AlignRight, pointSize);
+}
+
+template <typename Field>
+Field* MakeField(QWidget* parent, const QRect& geometry)
+{
+    auto* field = new Field(parent);
+    field->setGeometry(geometry);
+    return field;
+}
+
+QPushButton* MakeBevelButton(QWidget* parent, const QString& caption, const QRect& geometry,
+                             const char* background = nullptr)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    if (background)
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080;"
+                                             " border-radius: 3px; padding: 2px 8px; }"
+                                             " QPushButton:pressed { background-color: #707070; }")
+                                  .arg(QLatin1String(background)));
+    return button;
+}
+
+QPointer<class EditGliderWindow> instance;
+
+}
+
+EditGliderWindow::EditGliderWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    setMenuBar(new MenuBar1(this));
+    auto* content = new QWidget(this);
+    content->setMinimumSize(64, 64);
+    content->setMaximumWidth(kWidth);
+    setCentralWidget(content);
+    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    BuildTopStrip(content);
+    BuildParameters(content);
+    BuildMoments(content);
+    BuildCalculatedValues(content);
+    SetTabOrder();
+    BindParameterFields();
+    Event_Open();
+}
+
+void EditGliderWindow::BuildTopStrip(QWidget* content)
+{
+    StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {290, 10, 160, 24});
+    GliderPopup = MakeField<QComboBox>(content, {456, 9, 320, 26});
+    connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
+}
+
+void EditGliderWindow::BuildParameters(QWidget* content)
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Glider Parameters"), content);
+    GroupBox1->setGeometry(10, 46, 766, 161);
+    QWidget* g = GroupBox1;
+    StaticText21 = MakeCaption(g, QStringLiteral("Units"), {10, 24, 90, 24});
+    PopupMenu2 = MakeField<QComboBox>(g, {106, 23, 210, 26});
+    PopupMenu2->addItems({QStringLiteral("Inch/Pound/Gallon"), QStringLiteral("Centimeter/Kilogram/Litre")});
+    noseCheckBox = new QCheckBox(QStringLiteral("Glider Has Nose Wheel"), g);
+    noseCheckBox->setGeometry(334, 24, 180, 24);
+    StaticText28 = MakeCaption(g, QStringLiteral("Comments"), {520, 24, 80, 24});
+    StaticText26 = MakeCaption(g, QStringLiteral("Glider Name"), {10, 58, 90, 24});
+    NameField = MakeField<CommitField>(g, {106, 58, 160, 24});
+    StaticText27 = MakeCaption(g, QStringLiteral("Contest #"), {10, 90, 90, 24});
+    CallSignField = MakeField<CommitField>(g, {106, 90, 160, 24});
+    StaticText4 = MakeCaption(g, QStringLiteral("Wing Area"), {10, 122, 90, 24});
+    WingAreaField = MakeField<CommitField>(g, {106, 122, 100, 24});
+    utext11 = MakeLabel(g, QStringLiteral("un"), {210, 122, 50, 24}, Qt::AlignLeft, 10);
+    StaticText1 = MakeCaption(g, QStringLiteral("Forward CG limit"), {270, 58, 122, 24});
+    CGFfield = MakeField<CommitField>(g, {398, 58, 80, 24});
+    CGFfield->setToolTip(QStringLiteral(
+        "Distance from the Datum to the forward (nose heavy) CG limit. Usually a positive value."));
+    utext = MakeLabel(g, QStringLiteral("un"), {482, 58, 34, 24}, Qt::AlignLeft, 10);
+    StaticText2 = MakeCaption(g, QStringLiteral("Aft CG limit"), {270, 90, 122, 24});
+    CGAfield = MakeField<CommitField>(g, {398, 90, 80, 24});
+    CGAfield->setToolTip(QStringLiteral(
+        "Distance from the Datum to the rearward (tail heavy) CG limit. Usually a positive value."));
+    utext1 = MakeLabel(g, QStringLiteral("un"), {482, 90, 34, 24}, Qt::AlignLeft, 10);
+    StaticText3 = MakeCaption(g, QStringLiteral("Max Gross Wt."), {270, 122, 122, 24});
+    MaxGrossField = MakeField<CommitField>(g, {398, 122, 80, 24});
+    utext12 = MakeLabel(g, QStringLiteral("un"), {482, 122, 34, 24}, Qt::AlignLeft, 10);
+    Comments = MakeField<CommitTextArea>(g, {520, 50, 236, 100});
+    Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void EditGliderWindow::BuildMoments(QWidget* content)
+{
+    GroupBox3 = new QGroupBox(QStringLiteral("Glider Moments"), content);
+    GroupBox3->setGeometry(10, 213, 766, 263);
+    QWidget* g = GroupBox3;
+    BevelButton1 = MakeBevelButton(g, QStringLiteral("Create New Moment"), {12, 24, 150, 26});
+    BevelButton5 = MakeBevelButton(g, QStringLiteral("Add list of moments"), {168, 24, 150, 26});
+    CalcButton = MakeBevelButton(g, QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
+    Listbox1 = MakeField<QTableWidget>(g, {14, 56, 738, 163});
+    Listbox1->setColumnCount(7);
+    Listbox1->verticalHeader()->hide();
+    Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listbox1->setShowGrid(true);
+    Listbox1->horizontalHeader()->setSectionsMovable(false);
+    Listbox1->setSortingEnabled(false);
+    // The value columns line up their decimal points, leaving room for the unit text.
+    const int offsets[] = {-45, -45, -45, -55};
+    for (int column = 3; column <= 6; ++column)
+        Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offsets[column - 3], Listbox1));
+    BevelButton3 = MakeBevelButton(g, QStringLiteral("Delete Selected Moment"), {574, 226, 178, 26}, "#CD9A9A");
+}
+
+void EditGliderWindow::BuildCalculatedValues(QWidget* content)
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Calculated Values"), content);
+    GroupBox2->setGeometry(786, 46, 361, 441);
+    QWidget* g = GroupBox2;
+    const auto value = [g](const QRect& geometry) {
+        return MakeLabel(g, QStringLiteral("Untitled"), geometry, Qt::AlignLeft, 14, true);
+    };
+    StaticText7 = MakeCaption(g, QStringLiteral("Center of Gravity"), {4, 28, 244, 26}, 14);
+    CGText = value({254, 28, 100, 26});
+    StaticText8 = MakeCaption(g, QStringLiteral("CG Percent Aft"), {4, 58, 244, 26}, 14);
+    CGPercentText = value({254, 58, 100, 26});
+    StaticText38 = MakeCaption(g, QStringLiteral("Forward"), {4, 97, 99, 20}, 10);
+    BarGraph1 = new BarGraph(g);
+    BarGraph1->setGeometry(107, 97, 192, 20);
+    BarGraph1->Maximum = 100;
+    BarGraph1->Frame = true;
+    BarGraph1->Shadow = true;
+    BarGraph1->Vertical = false;
+    BarGraph1->BackgroundColor = QColor::fromRgb(0xEDEDED);
+    BarGraph1->BorderColor = QColor::fromRgb(0x000000);
+    BarGraph1->BarColor = QColor::fromRgb(0x4F5AB7);
+    StaticText39 = MakeLabel(g, QStringLiteral("Aft"), {304, 97, 50, 20}, Qt::AlignLeft, 10);
+    StaticText5 = MakeCaption(g, QStringLiteral("All Up Weight"), {4, 128, 244, 26}, 14);
+    WeightText = value({254, 128, 100, 26});
+    StaticText6 = MakeCaption(g, QStringLiteral("Wing Loading"), {4, 158, 244, 26}, 14);
+    WingLoadText = value({254, 158, 100, 26});
+    AlertBox = MakeField<QTableWidget>(g, {8, 221, 344, 210});
+    AlertBox->setColumnCount(1);
+    AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
+    AlertBox->horizontalHeader()->setStretchLastSection(true);
+    AlertBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    AlertBox->verticalHeader()->hide();
+    AlertBox->setShowGrid(false);
+    AlertBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    AlertBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AlertBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void EditGliderWindow::SetTabOrder()
+{
+    const QList<QWidget*> order{NameField, CallSignField, WingAreaField, CGFfield, CGAfield, MaxGrossField,
+                                PopupMenu2, noseCheckBox, Comments, Listbox1, AlertBox, GliderPopup};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void EditGliderWindow::Event_Open()
+{
+    setMaximumHeight(kHeight + menuBar()->sizeHint().height());
+}
+
+void EditGliderWindow::Event_Activate()
+{
+    InitializeWindow();
+}
+
+void EditGliderWindow::Event_EnableMenuItems()
+{
+    if (Globe::GList.empty())
+        return;
+    for (const char* name : {"GlidersDelete", "GlidersClone", "ToolsSolver", "ToolsWheelLoads", "ToolsGraphs"})
+        App()->MenuItem(QLatin1String(name))->setEnabled(true);
+}
+
+void EditGliderWindow::Event_Close(QCloseEvent* event)
+{
+    // On this platform the menu bar lives in the window, so a program left running
+    // without it would leave the user no way to act: a cancelled quit keeps it open.
+    if (!App()->Quitting() && !App()->RequestQuit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    instance.clear();
+}
+
+bool EditGliderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PopupMenu2 && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        return PopupMenu2_MouseDown(at.x(), at.y());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool EditGliderWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QMainWindow::event(event);
+}
+
+void EditGliderWindow::closeEvent(QCloseEvent* event)
+{
+    Event_Close(event);
+}
+
+namespace {
+
+// A glider document among the dropped files, or an empty text.
+QString DroppedDocument(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".wtr"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+}
+
+void EditGliderWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedDocument(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EditGliderWindow::dropEvent(QDropEvent* event)
+{
+    const QString document = DroppedDocument(event->mimeData());
+    if (document.isEmpty())
+        return;
+    event->acceptProposedAction();
+    App()->Event_OpenDocument(document);
+}
+
+void EditGliderWindow::InitializeWindow()
+{
+    setWindowTitle(File::f.isEmpty() ? QStringLiteral("Edit Glider")
+                                     : QStringLiteral("Edit Glider File: ") + QFileInfo(File::f).fileName());
+    if (Globe::GList.empty()) {
+        HideGroups();
+        GliderPopup->hide();
+        StaticText40->hide();
+        App()->UpdateMenuItems();
+        return;
+    }
+    RefreshGliderListPopup();
+    for (QWidget* widget : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
+                            static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GliderPopup),
+                            static_cast<QWidget*>(StaticText40)})
+        widget->show();
+    Globe::Gl = Globe::GList.at(Globe::SelectedGlider);
+    Globe::U->SetSystem(Globe::Gl->Units);
+    SetUnitLabels();
+    PutMomentIndexInRange(*Globe::Gl);
+    SetListColumns();
+    RefreshAllValues();
+    SetupFormats();
+    App()->UpdateMenuItems();
+}
+
+void EditGliderWindow::HideGroups()
+{
+    GroupBox1->hide();
+    GroupBox2->hide();
+    GroupBox3->hide();
+}
+
+void EditGliderWindow::SetListColumns()
+{
+    Listbox1->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("H2O"),
+                                         QStringLiteral("Mass/Volume"), QStringLiteral("Moment Arm"),
+                                         QStringLiteral("Minimum Mass"), QStringLiteral("Maximum Mass")});
+    QHeaderView* header = Listbox1->horizontalHeader();
+    header->setStretchLastSection(true);
+    const int widths[] = {0, 210, 35, 120, 120, 120};
+    for (int column = 0; column < 6; ++column)
+        header->resizeSection(column, widths[column]);
+    Listbox1->setColumnHidden(0, true);
+}
+
+void EditGliderWindow::SetUnitLabels()
+{
+    const Units& u = *Globe::U;
+    utext->setText(u.UAbbr(Units::Length));
+    utext1->setText(u.UAbbr(Units::Length));
+    utext12->setText(u.UAbbr(Units::Mass));
+    utext11->setText(u.UAbbr(Units::Area));
+    StaticText5->setText(QStringLiteral("All up Weight (") + u.UAbbr(Units::Mass) + u')');
+    StaticText7->setText(QStringLiteral("Center of Gravity (") + u.UAbbr(Units::Length) + u')');
+    StaticText6->setText(QStringLiteral("Wing Loading (") + u.UAbbr(Units::WingLoading) + u')');
+}
+
+void EditGliderWindow::SetupFormats()
+{
+    for (CommitField* field : {CGFfield, CGAfield, MaxGrossField, WingAreaField})
+        field->SetMask(QStringLiteral("-#.##"));
+}
+
+class EditGliderWindow* EditGliderWindow()
+{
+    if (!instance) {
+        instance = new class EditGliderWindow;
+        instance->show();
+    }
+    return instance;
+}

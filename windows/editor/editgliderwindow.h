@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class BarGraph;
+class Glider;
+class CommitField;
+class CommitTextArea;
+class Moment;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The main window: the user picks a glider, edits its parameters and its moments,
+// and reads its CG, CG percent, all-up weight, wing loading and alerts. It keeps no
+// copy of the model and rebuilds every display from it on each activation.
+class EditGliderWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    EditGliderWindow();
+
+    void InitializeWindow();
+    void HideGroups();
+    void SetUnitLabels();
+    void SetupFormats();
+    void RefreshAllValues();
+    void RefreshMomentList();
+    void RefreshGliderListPopup();
+    void GenerateAlerts();
+    double CGpercent() const;
+    double WingLoad() const;
+
+    void Event_Open();
+    void Event_Activate();
+    void Event_Close(QCloseEvent* event);
+    void Event_EnableMenuItems();
+
+    void GliderPopup_Change();
+    void PopupMenu2_Change();
+    bool PopupMenu2_MouseDown(int x, int y);
+    void noseCheckBox_Action();
+
+    // The moment whose list cell was opened for editing last.
+    std::shared_ptr<Moment> Mom;
+
+    QLabel* StaticText40;
+    QComboBox* GliderPopup;
+
+    QGroupBox* GroupBox1;
+    QLabel* StaticText21;
+    QComboBox* PopupMenu2;
+    QCheckBox* noseCheckBox;
+    QLabel* StaticText28;
+    QLabel* StaticText26;
+    CommitField* NameField;
+    QLabel* StaticText27;
+    CommitField* CallSignField;
+    QLabel* StaticText4;
+    CommitField* WingAreaField;
+    QLabel* utext11;
+    QLabel* StaticText1;
+    CommitField* CGFfield;
+    QLabel* utext;
+    QLabel* StaticText2;
+    CommitField* CGAfield;
+    QLabel* utext1;
+    QLabel* StaticText3;
+    CommitField* MaxGrossField;
+    QLabel* utext12;
+    CommitTextArea* Comments;
+
+    QGroupBox* GroupBox3;
+    QPushButton* BevelButton1;
+    QPushButton* BevelButton5;
+    QPushButton* CalcButton;
+    QTableWidget* Listbox1;
+    QPushButton* BevelButton3;
+
+    QGroupBox* GroupBox2;
+    QLabel* StaticText7;
+    QLabel* CGText;
+    QLabel* StaticText8;
+    QLabel* CGPercentText;
+    QLabel* StaticText38;
+    BarGraph* BarGraph1;
+    QLabel* StaticText39;
+    QLabel* StaticText5;
+    QLabel* WeightText;
+    QLabel* StaticText6;
+    QLabel* WingLoadText;
+    QTableWidget* AlertBox;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildTopStrip(QWidget* content);
+    void BuildParameters(QWidget* content);
+    void BuildMoments(QWidget* content);
+    void BuildCalculatedValues(QWidget* content);
+    void SetListColumns();
+    void SetTabOrder();
+    void BindParameterFields();
+    void BindNumberField(CommitField* field, double Glider::*target, int kind);
+    void BindTextField(CommitField* field, QString Glider::*target);
+    void FillMomentRow(int row, const Moment& moment, int index);
+};
+
+// The one main window, created (and shown) when none exists.
+class EditGliderWindow* EditGliderWindow();
