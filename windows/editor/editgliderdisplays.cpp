@@ -9,6 +9,7 @@
 #include "model/numbertext.h"
 #include "model/wholenumber.h"
 #include "windows/editor/loadingrules.h"
+#include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
 #include "windows/editor/numberformat.h"
 
@@ -34,13 +35,6 @@ QString CellText(double value, int kind)
 {
     const Units& u = *Globe::U;
     return FormatNumber(u.ConvFromBase(value, kind), kCellMask) + u' ' + u.UAbbr(kind);
-}
-
-QString CalculateCaption(const Glider& glider)
-{
-    if (glider.MomentIndex == -1)
-        return QStringLiteral("Calculate Moment");
-    return QStringLiteral("Calculate from weighing(s): ") + glider.M.at(glider.MomentIndex)->Name;
 }
 
 }
@@ -77,12 +71,15 @@ void EditGliderWindow::RefreshAllValues()
 
 void EditGliderWindow::RefreshMomentList()
 {
+    // Rebuilding the list closes a cell still open, which commits it first.
+    Listbox1->CloseOpenCell();
     const Glider& glider = *Globe::Gl;
+    const QSignalBlocker blocker(Listbox1);
     Listbox1->setRowCount(0);
     Listbox1->setRowCount(static_cast<int>(glider.M.size()));
     for (int i = 0; i < Listbox1->rowCount(); ++i)
         FillMomentRow(i, *glider.M[i], i);
-    CalcButton->setText(CalculateCaption(glider));
+    SetCalcCaption();
     Listbox1->clearSelection();
     if (glider.MomentIndex != -1)
         Listbox1->selectRow(glider.MomentIndex);
@@ -131,7 +128,6 @@ void EditGliderWindow::GliderPopup_Change()
     PutMomentIndexInRange(*Globe::Gl);
     RefreshAllValues();
     Listbox1->scrollToTop();
-    Listbox1->setFocus();
 }
 
 void EditGliderWindow::GenerateAlerts()

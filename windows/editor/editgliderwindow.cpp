@@ -8,6 +8,7 @@
 #include "controls/decimalpointdelegate.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ EditGliderWindow::EditGliderWindow()
     BuildCalculatedValues(content);
     SetTabOrder();
     BindParameterFields();
+    BindMomentList();
     Event_Open();
 }
 
@@ -103,6 +105,9 @@ void EditGliderWindow::BuildTopStrip(QWidget* content)
     StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {290, 10, 160, 24});
     GliderPopup = MakeField<QComboBox>(content, {456, 9, 320, 26});
     connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
+    // A glider the user picks is shown with the focus in its moments list; the
+    // rebuilds that reselect the row in code leave the focus where the user is.
+    connect(GliderPopup, &QComboBox::activated, this, [this] { Listbox1->setFocus(); });
 }
 
 void EditGliderWindow::BuildParameters(QWidget* content)
@@ -148,12 +153,11 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     BevelButton1 = MakeBevelButton(g, QStringLiteral("Create New Moment"), {12, 24, 150, 26});
     BevelButton5 = MakeBevelButton(g, QStringLiteral("Add list of moments"), {168, 24, 150, 26});
     CalcButton = MakeBevelButton(g, QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
-    Listbox1 = MakeField<QTableWidget>(g, {14, 56, 738, 163});
+    Listbox1 = MakeField<MomentList>(g, {14, 56, 738, 163});
     Listbox1->setColumnCount(7);
     Listbox1->verticalHeader()->hide();
     Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setShowGrid(true);

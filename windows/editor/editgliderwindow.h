@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class MomentList;
 class QTableWidget;
 
 // The main window: the user picks a glider, edits its parameters and its moments,
@@ -44,6 +45,16 @@ public:
     void PopupMenu2_Change();
     bool PopupMenu2_MouseDown(int x, int y);
     void noseCheckBox_Action();
+
+    bool Listbox1_CellClick(int row, int column, int x, int y);
+    void EditMomentCell(int row, int column);
+    void Listbox1_CellAction(int row, int column);
+    bool Listbox1_KeyDown(int key);
+    bool Listbox1_CellKeyDown(int row, int column, int key);
+    void BevelButton1_Action();
+    void BevelButton3_Action();
+    void BevelButton5_Action();
+    void CalcButton_Action();
 
     // The moment whose list cell was opened for editing last.
     std::shared_ptr<Moment> Mom;
@@ -78,7 +89,7 @@ public:
     QPushButton* BevelButton1;
     QPushButton* BevelButton5;
     QPushButton* CalcButton;
-    QTableWidget* Listbox1;
+    MomentList* Listbox1;
     QPushButton* BevelButton3;
 
     QGroupBox* GroupBox2;
@@ -113,6 +124,10 @@ private:
     void BindNumberField(CommitField* field, double Glider::*target, int kind);
     void BindTextField(CommitField* field, QString Glider::*target);
     void FillMomentRow(int row, const Moment& moment, int index);
+    void BindMomentList();
+    std::shared_ptr<Moment> RowMoment(int row) const;
+    void MakeRowCurrent(int row);
+    void SetCalcCaption();
 };
 
 // The one main window, created (and shown) when none exists.

@@ -6,6 +6,7 @@
 #include "support/apptestmain.h"
 #include "support/scripteddialogs.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/editor/momentlist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,7 +98,8 @@ private slots:
         QCOMPARE(w->StaticText7->text(), QStringLiteral("Center of Gravity (cm)"));
         QCOMPARE(w->StaticText6->text(), QStringLiteral("Wing Loading (kpm)"));
         QCOMPARE(w->WeightText->text(), QStringLiteral("45.36"));
-        w->GliderPopup->setCurrentIndex(0);
+        w->GliderPopup->setFocus();
+        QTest::keyClick(w->GliderPopup, Qt::Key_Up);
         QCOMPARE(Globe::SelectedGlider, 0);
         QCOMPARE(w->PopupMenu2->currentIndex(), 0);
         QCOMPARE(w->utext12->text(), QStringLiteral("lbs"));

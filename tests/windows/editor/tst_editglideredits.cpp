@@ -1,0 +1,418 @@
+#include "controls/commitfield.h"
+#include "controls/committextarea.h"
+#include "model/documentcommands.h"
+#include "model/documenttext.h"
+#include "model/globe.h"
+#include "support/apptestmain.h"
+#include "support/scripteddialogs.h"
+#include "windows/editor/editgliderwindow.h"
+#include "windows/editor/momentlist.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Window = class EditGliderWindow;
+
+Window* StartDocument()
+{
+    Globe::GList.clear();
+    Globe::SelectedGlider = -1;
+    File::f.clear();
+    App()->Event_Open();
+    Window* window = EditGliderWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+std::shared_ptr<Moment> AddMoment(const QString& name, double mass, double arm)
+{
+    Globe::Gl->AddMoment(name);
+    Globe::Gl->M.back()->Mass = mass;
+    Globe::Gl->M.back()->Arm = arm;
+    return Globe::Gl->M.back();
+}
+
+// Gives the field the focus as a click would, and waits for its text to be selected.
+void Enter(QWidget* field)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        QTRY_VERIFY(line->hasSelectedText() || line->text().isEmpty());
+}
+
+void ClickCell(MomentList* list, int row, int column)
+{
+    const QRect cell = list->visualItemRect(list->item(row, column));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QLineEdit* OpenEditor(MomentList* list)
+{
+    return qobject_cast<QLineEdit*>(list->viewport()->focusWidget());
+}
+
+QStringList Alerts(const Window& w)
+{
+    QStringList rows;
+    for (int row = 0; row < w.AlertBox->rowCount(); ++row)
+        rows << w.AlertBox->item(row, 0)->text();
+    return rows;
+}
+
+}
+
+class TestEditGliderEdits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void metricCGLimitOnReturn()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 100.0, 110.0);
+        w->PopupMenu2->setCurrentIndex(1);
+        QCOMPARE(Globe::Gl->Units, 1);
+        Enter(w->CGAfield);
+        QTest::keyClicks(w->CGAfield, "300");
+        QTest::keyClick(w->CGAfield, Qt::Key_Return);
+        Enter(w->CGFfield);
+        QTest::keyClicks(w->CGFfield, "254");
+        QTest::keyClick(w->CGFfield, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->CGForwardLimit, 100.0);
+        QCOMPARE(w->CGFfield->text(), QStringLiteral("254"));
+        QVERIFY(w->CGAfield->hasFocus());
+        // CG 110 in between 100 in and 300 cm (118.11 in).
+        QCOMPARE(w->CGPercentText->text(), QStringLiteral("55 %"));
+        QVERIFY(!Alerts(*w).contains(QStringLiteral("Caution--Center of Gravity has no limits set")));
+    }
+
+    void unitSwitchConvertsNothingStored()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->CGForwardLimit = 100.0;
+        w->InitializeWindow();
+        w->PopupMenu2->setCurrentIndex(1);
+        QCOMPARE(w->CGFfield->text(), QStringLiteral("254"));
+        QCOMPARE(w->utext->text(), QStringLiteral("cm"));
+        w->PopupMenu2->setCurrentIndex(0);
+        QCOMPARE(w->CGFfield->text(), QStringLiteral("100"));
+        QCOMPARE(Globe::Gl->CGForwardLimit, 100.0);
+    }
+
+    void popupMouseDownCommitsInTheOldUnits()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Enter(w->CGFfield);
+        QTest::keyClicks(w->CGFfield, "100");
+        QTest::mousePress(w->PopupMenu2, Qt::LeftButton);
+        w->PopupMenu2->hidePopup();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(Globe::Gl->CGForwardLimit, 100.0);
+        w->PopupMenu2->setCurrentIndex(1);
+        QCOMPARE(w->CGFfield->text(), QStringLiteral("254"));
+    }
+
+    void leavingUneditedFieldsKeepsTheStoredValues()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->MaxGross = 100.0;
+        Globe::Gl->Units = 1;
+        w->InitializeWindow();
+        File::LastSaved = File::WriteDocument();
+        QCOMPARE(w->MaxGrossField->text(), QStringLiteral("45.36"));
+        Enter(w->NameField);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Enter(w->MaxGrossField);
+        QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->MaxGross, 100.0);
+        QCOMPARE(File::WriteDocument(), File::LastSaved);
+    }
+
+    void nameAndContestNumberRenameThePopupRow()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Enter(w->NameField);
+        QTest::keyClicks(w->NameField, "Duo");
+        QTest::keyClick(w->NameField, Qt::Key_Return);
+        QCOMPARE(w->GliderPopup->itemText(0), QStringLiteral("Duo"));
+        QVERIFY(w->CallSignField->hasFocus());
+        QTest::keyClicks(w->CallSignField, "K7");
+        QTest::keyClick(w->CallSignField, Qt::Key_Tab);
+        QCOMPARE(w->GliderPopup->itemText(0), QStringLiteral("Duo (K7)"));
+        QCOMPARE(Globe::Gl->CallSign, QStringLiteral("K7"));
+    }
+
+    void textWithoutANumberStoresZero()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->MaxGross = 1000.0;
+        Globe::Gl->M[0]->Mass = 500.0;
+        w->InitializeWindow();
+        Enter(w->MaxGrossField);
+        QTest::keyClicks(w->MaxGrossField, "heavy");
+        QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->MaxGross, 0.0);
+        QVERIFY(Alerts(*w).contains(QStringLiteral("WARNING--Max Gross weight exceeded")));
+    }
+
+    void commentsCommitOnLeaving()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        w->Comments->setFocus();
+        QTest::keyClicks(w->Comments, "Weighed 2026");
+        Enter(w->NameField);
+        QCOMPARE(Globe::Gl->Description, QStringLiteral("Weighed 2026"));
+    }
+
+    void noseWheelQuestion_data()
+    {
+        QTest::addColumn<Dialogs::Answer>("answer");
+        QTest::addColumn<bool>("tailDragger");
+        QTest::newRow("OK") << Dialogs::Answer::Ok << true;
+        QTest::newRow("Cancel") << Dialogs::Answer::Cancel << false;
+    }
+    void noseWheelQuestion()
+    {
+        QFETCH(Dialogs::Answer, answer);
+        QFETCH(bool, tailDragger);
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        QTest::mouseClick(w->noseCheckBox, Qt::LeftButton);
+        QVERIFY(!Globe::Gl->TailDragger);
+        QVERIFY(w->noseCheckBox->isChecked());
+        QVERIFY(dialogs.shown.isEmpty());
+        Globe::Gl->NoseWheelArm = -40.0;
+        Globe::Gl->EmptyNoseWeight = 30.0;
+        dialogs.answers << answer;
+        QTest::mouseClick(w->noseCheckBox, Qt::LeftButton);
+        QCOMPARE(dialogs.shown, QStringList{"This will set the nose wheel mass and moment arm to zero."});
+        QCOMPARE(Globe::Gl->TailDragger, tailDragger);
+        QCOMPARE(w->noseCheckBox->isChecked(), !tailDragger);
+        QCOMPARE(Globe::Gl->NoseWheelArm, tailDragger ? 0.0 : -40.0);
+        QCOMPARE(Globe::Gl->EmptyNoseWeight, tailDragger ? 0.0 : 30.0);
+    }
+
+    void liquidCellOpensAsAVolume()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Wing tanks"), 83.45404, 90.0)->Liquid = true;
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 3);
+        QLineEdit* editor = OpenEditor(w->Listbox1);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("10"));
+        QCOMPARE(editor->selectedText(), QStringLiteral("10"));
+        QCOMPARE(Globe::Gl->MomentIndex, 1);
+        QTest::keyClicks(editor, "20");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(Globe::Gl->M[1]->Mass, 166.90808);
+        QCOMPARE(w->Listbox1->item(1, 3)->text(), QStringLiteral("20.0 gal"));
+    }
+
+    void metricMinimumMass()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 0.0, 0.0);
+        Globe::Gl->Units = 1;
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 5);
+        QTest::keyClicks(OpenEditor(w->Listbox1), "50");
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_COMPARE(Globe::Gl->M[1]->MinMass, 110.2311262320781);
+    }
+
+    void tabWalksTheRowCommittingEachCell()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Seat"), 0.0, 0.0);
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 1);
+        const QStringList typed{"Pilot", "80", "10", "55", "110"};
+        const int walk[] = {1, 3, 4, 5, 6};
+        for (int step = 0; step < 5; ++step) {
+            QLineEdit* editor = OpenEditor(w->Listbox1);
+            QVERIFY2(editor, qPrintable(QStringLiteral("no cell open at step %1").arg(step)));
+            QCOMPARE(w->Listbox1->currentColumn(), walk[step]);
+            QTest::keyClicks(editor, typed[step]);
+            QTest::keyClick(editor, Qt::Key_Tab);
+        }
+        QVERIFY(!w->Listbox1->HasOpenCell());
+        const Moment& pilot = *Globe::Gl->M[1];
+        QCOMPARE(pilot.Name, QStringLiteral("Pilot"));
+        QCOMPARE(pilot.Mass, 80.0);
+        QCOMPARE(pilot.Arm, 10.0);
+        QCOMPARE(pilot.MinMass, 55.0);
+        QCOMPARE(pilot.MaxMass, 110.0);
+        QCOMPARE(w->Listbox1->item(1, 6)->text(), QStringLiteral("110.0 lbs"));
+        QCOMPARE(w->CalcButton->text(), QStringLiteral("Calculate from weighing(s): Pilot"));
+    }
+
+    void leavingACellUntouchedKeepsItsValue()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Ballast"), 100.0, 12.3456);
+        Globe::Gl->Units = 1;
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 4);
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Tab);
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_VERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->M[1]->Arm, 12.3456);
+        QCOMPARE(Globe::Gl->M[1]->MinMass, 0.0);
+    }
+
+    void textWithoutANumberInACellStoresZero()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Ballast"), 10.0, 50.0);
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 4);
+        QTest::keyClicks(OpenEditor(w->Listbox1), "aft");
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_VERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->M[1]->Arm, 0.0);
+    }
+
+    void emptyGliderNameAndWaterAreProtected()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 80.0, 10.0);
+        w->InitializeWindow();
+        QCOMPARE(Globe::Gl->MomentIndex, 0);
+        ClickCell(w->Listbox1, 1, 3);
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Escape);
+        ClickCell(w->Listbox1, 0, 1);
+        QVERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->MomentIndex, 0);
+        QCOMPARE(w->CalcButton->text(), QStringLiteral("Calculate from weighing(s): Empty Glider"));
+        QVERIFY(!w->Listbox1->item(0, 2)->data(Qt::CheckStateRole).isValid());
+        ClickCell(w->Listbox1, 0, 3);
+        QVERIFY(w->Listbox1->HasOpenCell());
+    }
+
+    void waterToggleKeepsTheMass()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Tail tank"), 83.45404, 200.0);
+        w->InitializeWindow();
+        const QRect box = w->Listbox1->visualItemRect(w->Listbox1->item(1, 2));
+        QTest::mouseClick(w->Listbox1->viewport(), Qt::LeftButton, {}, box.center());
+        QVERIFY(Globe::Gl->M[1]->Liquid);
+        QCOMPARE(Globe::Gl->M[1]->Mass, 83.45404);
+        QCOMPARE(w->Listbox1->item(1, 3)->text(), QStringLiteral("10.0 gal"));
+        QVERIFY(Alerts(*w).contains(QStringLiteral("Caution--Tail tank volume has no limits set")));
+    }
+
+    void arrowKeysStopAtTheEnds()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 80.0, 10.0);
+        AddMoment(QStringLiteral("Ballast"), 5.0, 10.0);
+        w->InitializeWindow();
+        w->Listbox1->setFocus();
+        QTest::keyClick(w->Listbox1, Qt::Key_Up);
+        QCOMPARE(Globe::Gl->MomentIndex, 0);
+        QTest::keyClick(w->Listbox1, Qt::Key_Down);
+        QTest::keyClick(w->Listbox1, Qt::Key_Down);
+        QCOMPARE(Globe::Gl->MomentIndex, 2);
+        QCOMPARE(w->Listbox1->selectionModel()->selectedRows().first().row(), 2);
+        QTest::keyClick(w->Listbox1, Qt::Key_Down);
+        QCOMPARE(Globe::Gl->MomentIndex, 2);
+        QCOMPARE(w->CalcButton->text(), QStringLiteral("Calculate from weighing(s): Ballast"));
+        QTest::keyClick(w->Listbox1, Qt::Key_Up);
+        QCOMPARE(Globe::Gl->MomentIndex, 1);
+        QCOMPARE(w->Listbox1->selectionModel()->selectedRows().first().row(), 1);
+    }
+
+    void createNewMoment()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 80.0, 10.0);
+        AddMoment(QStringLiteral("Ballast"), 5.0, 10.0);
+        w->InitializeWindow();
+        QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
+        QCOMPARE(Globe::Gl->M.size(), std::size_t(4));
+        QCOMPARE(Globe::Gl->MomentIndex, 3);
+        QCOMPARE(Globe::Gl->M[3]->Type, 0);
+        QCOMPARE(w->Listbox1->selectionModel()->selectedRows().first().row(), 3);
+        QLineEdit* editor = OpenEditor(w->Listbox1);
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), QStringLiteral("New Moment"));
+        QCOMPARE(w->Mom, Globe::Gl->M[3]);
+        QVERIFY(Alerts(*w).contains(QStringLiteral("Caution--New Moment weight has no limits set")));
+        QTest::keyClicks(editor, "Water");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(Globe::Gl->M[3]->Name, QStringLiteral("Water"));
+    }
+
+    void deleteSelectedMoment_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<int>("currentAfter");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList all{"Empty Glider", "A", "B", "C"};
+        QTest::newRow("the empty glider") << 0 << all << 0 << QStringList{"The Empty Glider Moment cannot be removed"};
+        QTest::newRow("in the middle") << 1 << QStringList{"Empty Glider", "B", "C"} << 1 << QStringList{};
+        QTest::newRow("the last") << 3 << QStringList{"Empty Glider", "A", "B"} << 2 << QStringList{};
+    }
+    void deleteSelectedMoment()
+    {
+        QFETCH(int, current);
+        QFETCH(QStringList, remaining);
+        QFETCH(int, currentAfter);
+        QFETCH(QStringList, messages);
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        for (const char* name : {"A", "B", "C"})
+            AddMoment(QLatin1String(name), 1.0, 1.0);
+        Globe::Gl->MomentIndex = current;
+        w->InitializeWindow();
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+        QStringList names;
+        for (const auto& moment : Globe::Gl->M)
+            names << moment->Name;
+        QCOMPARE(names, remaining);
+        QCOMPARE(Globe::Gl->MomentIndex, currentAfter);
+        QCOMPARE(dialogs.shown, messages);
+        QCOMPARE(w->Listbox1->selectionModel()->selectedRows().first().row(), currentAfter);
+    }
+
+    void deleteWithoutMomentsSelectsNone()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->M.clear();
+        w->InitializeWindow();
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+        QCOMPARE(Globe::Gl->MomentIndex, -1);
+        QVERIFY(w->Listbox1->hasFocus());
+        QTest::mouseClick(w->CalcButton, Qt::LeftButton);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+};
+
+QUORVEL_APP_TEST_MAIN(TestEditGliderEdits)
+#include "tst_editglideredits.moc"

@@ -1,0 +1,189 @@
+// Editing the moments list in place: a click makes a moment current and opens its
+// cell, Tab walks along the row, the arrow keys move the current moment, and every
+// committed cell goes straight into its moment in base units.
+#include "windows/editor/editgliderwindow.h"
+
+#include "model/dialogs.h"
+#include "model/globe.h"
+#include "model/numbertext.h"
+#include "model/wholenumber.h"
+#include "windows/editor/momentlist.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kName = 1;
+constexpr int kLiquid = 2;
+constexpr int kMass = 3;
+constexpr int kArm = 4;
+constexpr int kMinMass = 5;
+constexpr int kMaxMass = 6;
+
+int MassKind(const Moment& moment)
+{
+    return moment.Liquid ? Units::Volume : Units::Mass;
+}
+
+// What an opened cell's editor holds: the full stored value in display units,
+// without the list's rounding or unit text.
+QString RawValue(const Moment& moment, int column)
+{
+    const Units& u = *Globe::U;
+    switch (column) {
+    case kName: return moment.Name;
+    case kMass: return NumberText::Write(u.ConvFromBase(moment.Mass, MassKind(moment)));
+    case kArm: return NumberText::Write(u.ConvFromBase(moment.Arm, Units::Length));
+    case kMinMass: return NumberText::Write(u.ConvFromBase(moment.MinMass, MassKind(moment)));
+    case kMaxMass: return NumberText::Write(u.ConvFromBase(moment.MaxMass, MassKind(moment)));
+    }
+    return {};
+}
+
+void WriteCell(Moment& moment, int column, const QString& text, bool checked)
+{
+    const Units& u = *Globe::U;
+    const double n = NumberText::Read(text);
+    switch (column) {
+    case kName: moment.Name = text; break;
+    case kLiquid: moment.Liquid = checked; break;
+    case kMass: moment.Mass = u.BaseFromConv(n, MassKind(moment)); break;
+    case kArm: moment.Arm = u.BaseFromConv(n, Units::Length); break;
+    case kMinMass: moment.MinMass = u.BaseFromConv(n, MassKind(moment)); break;
+    case kMaxMass: moment.MaxMass = u.BaseFromConv(n, MassKind(moment)); break;
+    }
+}
+
+}
+
+void EditGliderWindow::BindMomentList()
+{
+    Listbox1->CellClick = [this](int row, int column, int x, int y) { return Listbox1_CellClick(row, column, x, y); };
+    Listbox1->KeyDown = [this](int key) { return Listbox1_KeyDown(key); };
+    Listbox1->CellKeyDown = [this](int row, int column, int key) { return Listbox1_CellKeyDown(row, column, key); };
+    Listbox1->CellAction = [this](int row, int column) { Listbox1_CellAction(row, column); };
+    connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
+    connect(BevelButton5, &QPushButton::clicked, this, [this] { BevelButton5_Action(); });
+    connect(CalcButton, &QPushButton::clicked, this, [this] { CalcButton_Action(); });
+}
+
+std::shared_ptr<Moment> EditGliderWindow::RowMoment(int row) const
+{
+    const QTableWidgetItem* cell = Listbox1->item(row, 0);
+    const auto index = cell ? WholeNumber::Truncate(NumberText::Read(cell->text())) : std::nullopt;
+    if (!index || *index < 0 || *index >= static_cast<int>(Globe::Gl->M.size()))
+        return nullptr;
+    return Globe::Gl->M[*index];
+}
+
+void EditGliderWindow::SetCalcCaption()
+{
+    const Glider& glider = *Globe::Gl;
+    CalcButton->setText(glider.MomentIndex == -1
+                            ? QStringLiteral("Calculate Moment")
+                            : QStringLiteral("Calculate from weighing(s): ") + glider.M.at(glider.MomentIndex)->Name);
+}
+
+void EditGliderWindow::MakeRowCurrent(int row)
+{
+    Globe::Gl->MomentIndex = WholeNumber::Truncate(NumberText::Read(Listbox1->item(row, 0)->text())).value_or(-1);
+    SetCalcCaption();
+}
+
+bool EditGliderWindow::Listbox1_CellClick(int row, int column, int, int)
+{
+    MakeRowCurrent(row);
+    EditMomentCell(row, column);
+    return false;
+}
+
+void EditGliderWindow::EditMomentCell(int row, int column)
+{
+    Mom = RowMoment(row);
+    if (!Mom || column == kLiquid || column == 0 || (column == kName && Mom->Type == 1))
+        return;
+    // Opening a cell closes (and commits) the one still open; the list is rebuilt
+    // then, so the moment's row is found again by its index.
+    Listbox1->CloseOpenCell();
+    const auto it = std::find(Globe::Gl->M.begin(), Globe::Gl->M.end(), Mom);
+    if (it == Globe::Gl->M.end())
+        return;
+    Listbox1->OpenCell(static_cast<int>(it - Globe::Gl->M.begin()), column, RawValue(*Mom, column));
+}
+
+void EditGliderWindow::Listbox1_CellAction(int row, int column)
+{
+    const bool protectedCell = Mom && Mom->Type == 1 && (column == kName || column == kLiquid);
+    if (Mom && !protectedCell) {
+        const QTableWidgetItem* cell = Listbox1->item(row, column);
+        WriteCell(*Mom, column, cell ? cell->text() : QString(), cell && cell->checkState() == Qt::Checked);
+    }
+    RefreshAllValues();
+}
+
+bool EditGliderWindow::Listbox1_KeyDown(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const QModelIndexList selected = Listbox1->selectionModel()->selectedRows();
+    const int count = Listbox1->rowCount();
+    const int s = selected.isEmpty() ? count : selected.first().row();
+    if (key == Qt::Key_Up && s > 0)
+        MakeRowCurrent(s - 1);
+    else if (key == Qt::Key_Down && s < count - 1)
+        MakeRowCurrent(s + 1);
+    SetCalcCaption();
+    return false;
+}
+
+bool EditGliderWindow::Listbox1_CellKeyDown(int row, int column, int key)
+{
+    if (key != Qt::Key_Tab || column < kName || column >= kMaxMass)
+        return false;
+    MakeRowCurrent(row);
+    EditMomentCell(row, column == kName ? kMass : column + 1);
+    return true;
+}
+
+void EditGliderWindow::BevelButton1_Action()
+{
+    Listbox1->clearSelection();
+    Glider& glider = *Globe::Gl;
+    glider.AddMoment(QStringLiteral("New Moment"));
+    glider.MomentIndex = static_cast<int>(glider.M.size()) - 1;
+    glider.M.back()->Type = 0;
+    RefreshMomentList();
+    GenerateAlerts();
+    Listbox1->setFocus();
+    Listbox1->OpenCell(glider.MomentIndex, kName, glider.M.back()->Name);
+    Mom = glider.M.back();
+}
+
+void EditGliderWindow::BevelButton3_Action()
+{
+    Glider& glider = *Globe::Gl;
+    if (glider.M.empty()) {
+        glider.MomentIndex = -1;
+        Listbox1->setFocus();
+        return;
+    }
+    if (glider.M.at(glider.MomentIndex)->Type == 1) {
+        TheDialogs().Message(QStringLiteral("The Empty Glider Moment cannot be removed"));
+        return;
+    }
+    glider.M.erase(glider.M.begin() + glider.MomentIndex);
+    const int last = static_cast<int>(glider.M.size()) - 1;
+    if (glider.MomentIndex > last)
+        glider.MomentIndex = last;
+    RefreshAllValues();
+    Listbox1->setFocus();
+}
+
+void EditGliderWindow::BevelButton5_Action()
+{
+}
+
+void EditGliderWindow::CalcButton_Action()
+{
+}
