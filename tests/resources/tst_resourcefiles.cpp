@@ -1,6 +1,8 @@
 // The build's Resources folder, as the program will find it: every picture under
-// its exact name, at the size its window lays out its controls over.
+// its exact name, at the size its window lays out its controls over, and the
+// user guide as a PDF.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -59,6 +61,14 @@ private slots:
         // Icons stand on the toolbar's own colour; backdrops cover their windows.
         QCOMPARE(qAlpha(picture.pixel(0, 0)), transparent ? 0 : 255);
         QVERIFY(HasInk(picture));
+    }
+
+    void userGuideIsAPdf()
+    {
+        QFile guide(Resources().filePath(QStringLiteral("Quorvel_User_Guide.pdf")));
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        QVERIFY(guide.read(5) == "%PDF-");
+        QVERIFY(guide.size() > 20000);
     }
 };
 
