@@ -4,6 +4,7 @@
 #include "app/editcommands.h"
 #include "app/menubar1.h"
 #include "app/menuitems.h"
+#include "app/splash.h"
 #include "controls/pendingentry.h"
 #include "model/dialogs.h"
 #include "model/documentcommands.h"
@@ -93,6 +94,7 @@ void App::Event_Open()
     window->show();
     window->raise();
     window->activateWindow();
+    splash()->Timed = true;
 }
 
 void App::Event_OpenDocument(const QString& item)

@@ -2,6 +2,11 @@
 // true: a cancelled dialog or a refused command still counts as handled.
 #include "app/app.h"
 
+#include "app/desktop.h"
+#include "app/helpaddresses.h"
+#include "app/pictures.h"
+#include "app/splash.h"
+
 #include "model/documentcommands.h"
 #include "model/globe.h"
 #include "windows/editor/editgliderwindow.h"
@@ -89,6 +94,7 @@ bool App::FilePrintPreview_Action()
 
 bool App::HelpGettingStarted_Action()
 {
+    TheDesktop().OpenUrl(QUrl::fromLocalFile(UserGuidePath()));
     return true;
 }
 
@@ -99,16 +105,20 @@ bool App::ToolsGraphs_Action()
 
 bool App::HelpAboutQuorvel_Action()
 {
+    splash()->Timed = false;
+    splash()->Show();
     return true;
 }
 
 bool App::HelpSendFeedback_Action()
 {
+    TheDesktop().OpenUrl(QUrl(QStringLiteral("mailto:") + HelpAddresses::Feedback));
     return true;
 }
 
 bool App::HelpQuorvelWebsite_Action()
 {
+    TheDesktop().OpenUrl(QUrl(HelpAddresses::Website));
     return true;
 }
 

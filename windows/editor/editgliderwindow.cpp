@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "app/tools.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
@@ -11,6 +12,7 @@
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -85,11 +87,14 @@ EditGliderWindow::EditGliderWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setMenuBar(new MenuBar1(this));
+    Tools1 = new Tools(this);
+    addToolBar(Qt::TopToolBarArea, Tools1);
+    connect(Tools1, &QToolBar::actionTriggered, this, [this](QAction* item) { Tools1_Action(item); });
     auto* content = new QWidget(this);
     content->setMinimumSize(64, 64);
     content->setMaximumWidth(kWidth);
     setCentralWidget(content);
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    resize(kWidth, kHeight + menuBar()->sizeHint().height() + Tools1->sizeHint().height());
     BuildTopStrip(content);
     BuildParameters(content);
     BuildMoments(content);
@@ -102,8 +107,8 @@ EditGliderWindow::EditGliderWindow()
 
 void EditGliderWindow::BuildTopStrip(QWidget* content)
 {
-    StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {290, 10, 160, 24});
-    GliderPopup = MakeField<QComboBox>(content, {456, 9, 320, 26});
+    StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {10, 10, 160, 24});
+    GliderPopup = MakeField<QComboBox>(content, {176, 9, 320, 26});
     connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
     // A glider the user picks is shown with the focus in its moments list; the
     // rebuilds that reselect the row in code leave the focus where the user is.
@@ -218,9 +223,39 @@ void EditGliderWindow::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void EditGliderWindow::Tools1_Action(QAction* item)
+{
+    // Without a glider the commands that act on one do nothing, as their menu items
+    // are disabled then; the tool windows would otherwise work on a glider that is
+    // no longer in the document.
+    const bool hasGlider = !Globe::GList.empty();
+    switch (CommandOf(item->objectName())) {
+    case ToolCommand::AddGlider:
+        Globe::AddGlider();
+        break;
+    case ToolCommand::DeleteGlider:
+        if (!hasGlider)
+            return;
+        Globe::DeleteGlider(Globe::SelectedGlider);
+        break;
+    case ToolCommand::DuplicateGlider:
+        if (!hasGlider)
+            return;
+        Globe::DuplicateGlider(Globe::SelectedGlider);
+        break;
+    case ToolCommand::QuickCG:
+    case ToolCommand::Solver:
+    case ToolCommand::WheelLoad:
+    case ToolCommand::Graph:
+    case ToolCommand::None:
+        return;
+    }
+    InitializeWindow();
+}
+
 void EditGliderWindow::Event_Open()
 {
-    setMaximumHeight(kHeight + menuBar()->sizeHint().height());
+    centralWidget()->setMaximumHeight(kHeight);
 }
 
 void EditGliderWindow::Event_Activate()

@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class MomentList;
 class QTableWidget;
+class QAction;
+class Tools;
 
 // The main window: the user picks a glider, edits its parameters and its moments,
 // and reads its CG, CG percent, all-up weight, wing loading and alerts. It keeps no
@@ -41,6 +43,7 @@ public:
     void Event_Close(QCloseEvent* event);
     void Event_EnableMenuItems();
 
+    void Tools1_Action(QAction* item);
     void GliderPopup_Change();
     void PopupMenu2_Change();
     bool PopupMenu2_MouseDown(int x, int y);
@@ -59,6 +62,7 @@ public:
     // The moment whose list cell was opened for editing last.
     std::shared_ptr<Moment> Mom;
 
+    Tools* Tools1;
     QLabel* StaticText40;
     QComboBox* GliderPopup;
 

@@ -5,6 +5,7 @@
 #include "model/globe.h"
 #include "support/apptestmain.h"
 #include "support/scripteddialogs.h"
+#include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
@@ -17,18 +18,6 @@
 namespace {
 
 using Window = class EditGliderWindow;
-
-Window* StartDocument()
-{
-    Globe::GList.clear();
-    Globe::SelectedGlider = -1;
-    File::f.clear();
-    App()->Event_Open();
-    Window* window = EditGliderWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the main window did not become active");
-    return window;
-}
 
 std::shared_ptr<Moment> AddMoment(const QString& name, double mass, double arm)
 {

@@ -5,6 +5,7 @@
 #include "model/globe.h"
 #include "support/apptestmain.h"
 #include "support/scripteddialogs.h"
+#include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
@@ -19,19 +20,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// A new untitled document, as at start-up, with the main window active.
-class EditGliderWindow* StartDocument()
-{
-    Globe::GList.clear();
-    Globe::SelectedGlider = -1;
-    File::f.clear();
-    App()->Event_Open();
-    class EditGliderWindow* window = EditGliderWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the main window did not become active");
-    return window;
-}
 
 std::shared_ptr<Moment> AddMoment(Glider& glider, const QString& name, double mass, double arm)
 {

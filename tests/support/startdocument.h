@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/app.h"
+#include "app/splash.h"
+#include "model/documentcommands.h"
+#include "model/globe.h"
+#include "windows/editor/editgliderwindow.h"
+
+#include <QTest>
+
+// A new untitled document as at start-up, with the splash put away as the user
+// would and the main window active.
+inline class EditGliderWindow* StartDocument()
+{
+    Globe::GList.clear();
+    Globe::SelectedGlider = -1;
+    File::f.clear();
+    App()->Event_Open();
+    splash()->hide();
+    class EditGliderWindow* window = EditGliderWindow();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
