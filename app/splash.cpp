@@ -2,6 +2,7 @@
 
 #include "app/pictures.h"
 #include "model/version.h"
+#include "windows/editor/editgliderwindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -69,6 +70,9 @@ splash::splash()
 
 void splash::Show()
 {
+    // Placed over the main window, whose menu shows it.
+    const QWidget* over = EditGliderWindow();
+    move(over->frameGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();
@@ -116,7 +120,7 @@ class splash* splash()
 {
     if (!instance) {
         instance = new class splash;
-        instance->show();
+        instance->Show();
     }
     return instance;
 }

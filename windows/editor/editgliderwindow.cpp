@@ -161,6 +161,7 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     Listbox1 = MakeField<MomentList>(g, {14, 56, 738, 163});
     Listbox1->setColumnCount(7);
     Listbox1->verticalHeader()->hide();
+    Listbox1->verticalHeader()->setDefaultSectionSize(24);
     Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -208,6 +209,7 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     AlertBox->horizontalHeader()->setStretchLastSection(true);
     AlertBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     AlertBox->verticalHeader()->hide();
+    AlertBox->verticalHeader()->setDefaultSectionSize(22);
     AlertBox->setShowGrid(false);
     AlertBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);

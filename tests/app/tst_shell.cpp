@@ -1,0 +1,158 @@
+#include "app/desktop.h"
+#include "app/helpaddresses.h"
+#include "app/pictures.h"
+#include "app/splash.h"
+#include "app/tools.h"
+#include "model/globe.h"
+#include "support/apptestmain.h"
+#include "support/scripteddialogs.h"
+#include "support/startdocument.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class RecordingDesktop final : public Desktop {
+public:
+    RecordingDesktop() { InstallDesktop(this); }
+    ~RecordingDesktop() override { InstallDesktop(nullptr); }
+    QList<QUrl> opened;
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened << url;
+        return false;
+    }
+};
+
+QAction* ToolItem(const char* name)
+{
+    return EditGliderWindow()->Tools1->findChild<QAction*>(QLatin1String(name));
+}
+
+}
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolCommandsAreFoundWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ToolCommand>("command");
+        QTest::newRow("add") << "AddGliderTool" << ToolCommand::AddGlider;
+        QTest::newRow("delete") << "DeleteGliderTool" << ToolCommand::DeleteGlider;
+        QTest::newRow("duplicate") << "DupeGliderTool" << ToolCommand::DuplicateGlider;
+        QTest::newRow("quick CG in lower case") << "quickCGTool" << ToolCommand::QuickCG;
+        QTest::newRow("solver") << "SolverTool" << ToolCommand::Solver;
+        QTest::newRow("wheel load in lower case") << "loadTool" << ToolCommand::WheelLoad;
+        QTest::newRow("graph") << "GraphTool" << ToolCommand::Graph;
+        QTest::newRow("separator") << "ToolItem4" << ToolCommand::None;
+    }
+    void toolCommandsAreFoundWithoutRegardToCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(ToolCommand, command);
+        QCOMPARE(CommandOf(name), command);
+    }
+
+    void toolbarItems()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        QStringList captions;
+        for (const QAction* item : EditGliderWindow()->Tools1->actions())
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(captions, (QStringList{"Add", "Delete", "Duplicate", "-", "Quick CG", "Solver", "Graph", "Wheel Load"}));
+        QVERIFY(ToolItem("loadTool")->isChecked());
+    }
+
+    void gliderButtonsRebuildTheWindow()
+    {
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        ToolItem("DupeGliderTool")->trigger();
+        QCOMPARE(w->GliderPopup->count(), 2);
+        QCOMPARE(w->GliderPopup->currentText(), QStringLiteral("copy of New glider"));
+        ToolItem("AddGliderTool")->trigger();
+        QCOMPARE(w->GliderPopup->currentText(), QStringLiteral("New glider"));
+        QCOMPARE(Globe::SelectedGlider, 2);
+        ToolItem("DeleteGliderTool")->trigger();
+        ToolItem("DeleteGliderTool")->trigger();
+        ToolItem("DeleteGliderTool")->trigger();
+        QCOMPARE(dialogs.shown, QStringList{"Cannot delete the only remaining glider."});
+        QCOMPARE(w->GliderPopup->count(), 1);
+        QVERIFY(w->GroupBox1->isVisible());
+    }
+
+    void gliderButtonsDoNothingWithoutAGlider()
+    {
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        Globe::GList.clear();
+        w->InitializeWindow();
+        ToolItem("DeleteGliderTool")->trigger();
+        ToolItem("DupeGliderTool")->trigger();
+        QVERIFY(Globe::GList.empty());
+        QVERIFY(dialogs.shown.isEmpty());
+        ToolItem("AddGliderTool")->trigger();
+        QCOMPARE(Globe::GList.size(), std::size_t(1));
+        QVERIFY(w->GroupBox1->isVisible());
+    }
+
+    void timedSplashHidesItself()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        class splash* window = splash();
+        window->Timed = true;
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(window->version->text(), QStringLiteral("Version 1.0.1"));
+        QVERIFY(window->Timer1->isActive());
+        QCOMPARE(window->Timer1->interval(), 3000);
+        window->Timer1_Action();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(splash(), window);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(splash(), window);
+    }
+
+    void aboutBoxStaysUntilClosed()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        App()->MenuItem(QStringLiteral("HelpAboutQuorvel"))->trigger();
+        class splash* window = splash();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!window->Timed);
+        QVERIFY(!window->Timer1->isActive());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(window->BevelButton1, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    }
+
+    void helpCommandsHandTheirAddressesToThePlatform()
+    {
+        RecordingDesktop desktop;
+        App()->MenuItem(QStringLiteral("HelpGettingStarted"))->trigger();
+        App()->MenuItem(QStringLiteral("HelpSendFeedback"))->trigger();
+        App()->MenuItem(QStringLiteral("HelpQuorvelWebsite"))->trigger();
+        QCOMPARE(desktop.opened.size(), 3);
+        QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(ResourcesFolder() + QStringLiteral("/Quorvel_User_Guide.pdf")));
+        QCOMPARE(desktop.opened[1], QUrl(QStringLiteral("mailto:") + HelpAddresses::Feedback));
+        QCOMPARE(desktop.opened[2], QUrl(HelpAddresses::Website));
+        QCOMPARE(desktop.opened[1].scheme(), QStringLiteral("mailto"));
+        QCOMPARE(desktop.opened[2].scheme(), QStringLiteral("https"));
+    }
+};
+
+QUORVEL_APP_TEST_MAIN(TestShell)
+#include "tst_shell.moc"
