@@ -1,4 +1,5 @@
 #include "app/desktop.h"
+#include "model/installable.h"
 
 #include <QDesktopServices>
 
@@ -10,16 +11,16 @@ public:
 };
 
 PlatformDesktop platform;
-Desktop* installed = nullptr;
+Installable<Desktop> installed(platform);
 
 }
 
 Desktop& TheDesktop()
 {
-    return installed ? *installed : platform;
+    return installed.Get();
 }
 
 void InstallDesktop(Desktop* desktop)
 {
-    installed = desktop;
+    installed.Install(desktop);
 }

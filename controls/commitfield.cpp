@@ -9,19 +9,18 @@
 CommitField::CommitField(QWidget* parent)
     : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_commit.MarkEdited(); });
 }
 
-void CommitField::Bind(Store store, Refresh refresh)
+void CommitField::Bind(EntryCommit::Store store, EntryCommit::Refresh refresh)
 {
-    m_store = std::move(store);
-    m_refresh = std::move(refresh);
+    m_commit.Bind(std::move(store), std::move(refresh));
 }
 
 void CommitField::SetMask(const QString& mask)
 {
     m_mask = mask;
-    if (m_showsNumber && !m_edited)
+    if (m_showsNumber && !m_commit.Edited())
         ShowNumber(m_number);
 }
 
@@ -29,14 +28,14 @@ void CommitField::ShowNumber(double value)
 {
     m_number = value;
     m_showsNumber = true;
-    m_edited = false;
+    m_commit.MarkShown();
     setText(m_mask.isEmpty() ? NumberText::Write(value) : FormatNumber(value, m_mask));
 }
 
 void CommitField::ShowText(const QString& text)
 {
     m_showsNumber = false;
-    m_edited = false;
+    m_commit.MarkShown();
     setText(text);
 }
 
@@ -44,13 +43,13 @@ void CommitField::KeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
-    Commit();
+    m_commit.Commit(text());
     focusNextChild();
 }
 
 void CommitField::LostFocus()
 {
-    Commit();
+    m_commit.Commit(text());
 }
 
 void CommitField::GotFocus()
@@ -60,17 +59,6 @@ void CommitField::GotFocus()
         if (hasFocus())
             selectAll();
     });
-}
-
-void CommitField::Commit()
-{
-    if (!m_edited)
-        return;
-    m_edited = false;
-    if (m_store)
-        m_store(text());
-    if (m_refresh)
-        m_refresh();
 }
 
 void CommitField::keyPressEvent(QKeyEvent* event)

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "controls/entrycommit.h"
+
 #include <QLineEdit>
-#include <functional>
 
 // A one-line entry field that commits the way every window of the program takes
 // typed values: on Return (after which the focus moves to the next control) and on
-// losing the focus; it selects all its text on gaining the focus. Only a text the
-// user edited is committed, and it is stored as typed: leaving a field untouched
-// must not round the stored value to the digits shown.
+// losing the focus; it selects all its text on gaining the focus.
 class CommitField : public QLineEdit {
     Q_OBJECT
 
 public:
-    using Store = std::function<void(const QString& text)>;
-    using Refresh = std::function<void()>;
-
     explicit CommitField(QWidget* parent = nullptr);
 
     // What a commit writes, and what runs after it (may be empty).
-    void Bind(Store store, Refresh refresh);
+    void Bind(EntryCommit::Store store, EntryCommit::Refresh refresh);
     // The display mask through which ShowNumber shows numbers ("-#.##"); empty for
     // the plain number text.
     void SetMask(const QString& mask);
@@ -36,12 +32,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Commit();
-
-    Store m_store;
-    Refresh m_refresh;
+    EntryCommit m_commit;
     QString m_mask;
     double m_number = 0.0;
     bool m_showsNumber = false;
-    bool m_edited = false;
 };

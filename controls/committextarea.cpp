@@ -9,51 +9,37 @@ CommitTextArea::CommitTextArea(QWidget* parent)
     setTabChangesFocus(true);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_filling)
-            m_edited = true;
+            m_commit.MarkEdited();
     });
 }
 
-void CommitTextArea::Bind(Store store, Refresh refresh)
+void CommitTextArea::Bind(EntryCommit::Store store, EntryCommit::Refresh refresh)
 {
-    m_store = std::move(store);
-    m_refresh = std::move(refresh);
+    m_commit.Bind(std::move(store), std::move(refresh));
 }
 
 void CommitTextArea::ShowText(const QString& text)
 {
-    if (text == toPlainText()) {
-        m_edited = false;
-        return;
+    if (text != toPlainText()) {
+        m_filling = true;
+        setPlainText(text);
+        m_filling = false;
     }
-    m_filling = true;
-    setPlainText(text);
-    m_filling = false;
-    m_edited = false;
+    m_commit.MarkShown();
 }
 
 bool CommitTextArea::KeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    Commit();
+    m_commit.Commit(toPlainText());
     focusNextChild();
     return true;
 }
 
 void CommitTextArea::LostFocus()
 {
-    Commit();
-}
-
-void CommitTextArea::Commit()
-{
-    if (!m_edited)
-        return;
-    m_edited = false;
-    if (m_store)
-        m_store(toPlainText());
-    if (m_refresh)
-        m_refresh();
+    m_commit.Commit(toPlainText());
 }
 
 void CommitTextArea::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/entrycommit.h"
+
 #include <QTextEdit>
-#include <functional>
 
 // The multi-line counterpart of CommitField: it commits on Return and on losing the
 // focus in the same way, but keeps its selection on gaining the focus. Return moves
@@ -11,12 +12,9 @@ class CommitTextArea : public QTextEdit {
     Q_OBJECT
 
 public:
-    using Store = std::function<void(const QString& text)>;
-    using Refresh = std::function<void()>;
-
     explicit CommitTextArea(QWidget* parent = nullptr);
 
-    void Bind(Store store, Refresh refresh);
+    void Bind(EntryCommit::Store store, EntryCommit::Refresh refresh);
     // Fills the area from the model; the text counts as unedited.
     void ShowText(const QString& text);
 
@@ -29,10 +27,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Commit();
-
-    Store m_store;
-    Refresh m_refresh;
+    EntryCommit m_commit;
     bool m_filling = false;
-    bool m_edited = false;
 };

@@ -1,4 +1,5 @@
 #include "model/dialogs.h"
+#include "model/installable.h"
 
 namespace {
 
@@ -13,16 +14,16 @@ public:
 };
 
 DeclineAll declineAll;
-Dialogs* installed = nullptr;
+Installable<Dialogs> installed(declineAll);
 
 }
 
 Dialogs& TheDialogs()
 {
-    return installed ? *installed : declineAll;
+    return installed.Get();
 }
 
 void InstallDialogs(Dialogs* dialogs)
 {
-    installed = dialogs;
+    installed.Install(dialogs);
 }

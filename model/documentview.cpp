@@ -1,4 +1,5 @@
 #include "model/documentview.h"
+#include "model/installable.h"
 
 namespace {
 
@@ -10,16 +11,16 @@ public:
 };
 
 NoView noView;
-DocumentView* installed = nullptr;
+Installable<DocumentView> installed(noView);
 
 }
 
 DocumentView& TheDocumentView()
 {
-    return installed ? *installed : noView;
+    return installed.Get();
 }
 
 void InstallDocumentView(DocumentView* view)
 {
-    installed = view;
+    installed.Install(view);
 }
