@@ -36,15 +36,13 @@ constexpr NameKey KeyOf(std::string_view spelling)
 }
 
 // Each tag's key has a slot of its own in a table of 64, so a lookup is one
-// comparison. The mixing constants were picked for that; the check below holds
-// them to it.
+// comparison. The multiplier was picked for that; the check below holds it to it.
 constexpr int kSlotBits = 6;
 
+// The first eight letters tell the tags apart.
 constexpr int SlotOf(const NameKey& key)
 {
-    const std::uint64_t mixed = (key.low * 0xDEFD56702A66B259) ^ (key.high * 0xC2B2AE3D27D4EB4F)
-        ^ (std::uint64_t(key.length) * 0x165667B19E3779F9);
-    return static_cast<int>(mixed >> (64 - kSlotBits));
+    return static_cast<int>(key.low * 0xDEE0A843BFE98F8D >> (64 - kSlotBits));
 }
 
 struct Slot {
@@ -71,7 +69,7 @@ constexpr bool EveryTagHasItsSlot()
             return false;
     return true;
 }
-static_assert(EveryTagHasItsSlot(), "two tags share a slot: change the mixing constants");
+static_assert(EveryTagHasItsSlot(), "two tags share a slot: pick another multiplier");
 
 std::array<QString, Count> MakeTexts(const char* before)
 {

@@ -3,12 +3,14 @@
 #include "model/dialogs.h"
 #include "model/elementtext.h"
 #include "model/globe.h"
+#include "model/readbudget.h"
 #include "model/recordtext.h"
 #include "model/tagscan.h"
 #include "model/textout.h"
 #include "model/version.h"
 
 #include <QByteArray>
+#include <optional>
 
 namespace File {
 
@@ -38,6 +40,8 @@ const QString kLacksEmptyGlider = QStringLiteral(
     "'Empty Glider'.");
 const QString kIncompatible = QStringLiteral(
     "This document is not compatible with this version of Quorvel, and cannot be opened.");
+
+const QString kDamaged = QStringLiteral("This document is damaged and cannot be opened.");
 
 const QString kEmptyGlider = QStringLiteral("Empty Glider");
 const QString kRepairedVersion = QStringLiteral("1.0.0");
@@ -106,12 +110,16 @@ void WriteDocumentTo(TextOut& out)
     Exporting = false;
 }
 
-Gliders ReadGliders(const TagScan& scan)
+// Nothing when the text is too damaged to read within its budget.
+std::optional<Gliders> ReadGliders(const TagScan& scan)
 {
     Gliders gliders;
+    ReadBudget budget(scan);
     for (const TagScan::Range value : scan.Values(Tag::Glider, scan.Whole())) {
         auto glider = std::make_shared<Glider>();
-        RecordText::ReadGlider(*glider, scan, value);
+        RecordText::ReadGlider(*glider, scan, value, budget);
+        if (budget.Spent())
+            return std::nullopt;
         gliders.push_back(std::move(glider));
     }
     return gliders;
@@ -138,18 +146,20 @@ void TakePageSetup(const TagScan& scan)
         Globe::PsSettings = QString::fromUtf8(*decoded);
 }
 
-bool Take(Gliders gliders, const TagScan& scan)
-{
-    TakeGliders(std::move(gliders));
-    TakePageSetup(scan);
-    return true;
-}
-
 bool Refuse(const QString& message)
 {
     TheDialogs().Message(message);
     Importing = false;
     return false;
+}
+
+bool Take(std::optional<Gliders> gliders, const TagScan& scan)
+{
+    if (!gliders)
+        return Refuse(kDamaged);
+    TakeGliders(std::move(*gliders));
+    TakePageSetup(scan);
+    return true;
 }
 
 bool ListsRunningVersion(const TagScan& scan)
@@ -186,8 +196,10 @@ bool RepairVersion100(const TagScan& scan)
         Importing = false;
         return false;
     }
-    Gliders gliders = ReadGliders(scan);
-    for (const auto& glider : gliders) {
+    std::optional<Gliders> gliders = ReadGliders(scan);
+    if (!gliders)
+        return Refuse(kDamaged);
+    for (const auto& glider : *gliders) {
         if (const auto emptyGlider = FirstNamedEmptyGlider(*glider))
             emptyGlider->Type = 1;
         else if (answer == Dialogs::Answer::Yes)
@@ -295,9 +307,15 @@ bool ReadDocument(const QString& text)
     return Refuse(kIncompatible);
 }
 
-void ReadAllGliders(const QString& text)
+bool ReadAllGliders(const QString& text)
 {
-    TakeGliders(ReadGliders(TagScan(text)));
+    auto gliders = ReadGliders(TagScan(text));
+    if (!gliders) {
+        Importing = false;
+        return false;
+    }
+    TakeGliders(std::move(*gliders));
+    return true;
 }
 
 void ReadPageSetup(const QString& text)

@@ -35,9 +35,12 @@ QString WriteGlider(int index);
 // document's own or, while Importing is set, after them, and the page setup when the
 // text has one. Gliders are read into a list of their own, so a refused text
 // changes nothing; returns whether the text was taken. Clears Importing.
+// A text so damaged that its overlapping elements would make moments or names far
+// beyond its size is refused too.
 bool ReadDocument(const QString& text);
-// Takes every glider of the text as ReadDocument does, with no version check.
-void ReadAllGliders(const QString& text);
+// Takes every glider of the text as ReadDocument does, with no version check and
+// no message; false, taking nothing, for a text so damaged.
+bool ReadAllGliders(const QString& text);
 // Takes the text's page setup when it has one that decodes; otherwise keeps it.
 void ReadPageSetup(const QString& text);
 

@@ -49,7 +49,7 @@ void WriteMoment(TextOut& out, const Moment& moment)
     WriteBoolean(out, Tag::Locked, moment.Locked);
 }
 
-void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value)
+void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
     const FirstElements first(scan, value);
     glider.CallSign = first.ReadText(Tag::CallSign);
@@ -71,9 +71,13 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value)
     glider.WingArea = first.ReadNumber(Tag::WingArea);
     glider.Locked = first.ReadBoolean(Tag::Locked);
     glider.M.clear();
+    if (!budget.Spend(0, glider.Name.size() + glider.CallSign.size() + glider.Description.size()))
+        return;
     for (const TagScan::Range momentValue : scan.Values(Tag::Moment, value)) {
         auto moment = std::make_shared<Moment>();
         ReadMoment(*moment, scan, momentValue);
+        if (!budget.Spend(1, moment->Name.size()))
+            return;
         glider.M.push_back(std::move(moment));
     }
 }
@@ -103,7 +107,8 @@ QString Glider::writeString() const
 void Glider::ReadString(const QString& text)
 {
     const TagScan scan(text);
-    RecordText::ReadGlider(*this, scan, scan.Whole());
+    ReadBudget budget(scan);
+    RecordText::ReadGlider(*this, scan, scan.Whole(), budget);
 }
 
 QString Moment::WriteString() const

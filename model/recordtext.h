@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/readbudget.h"
 #include "model/tagscan.h"
 #include "model/textout.h"
 
@@ -15,8 +16,9 @@ void WriteGlider(TextOut& out, const Glider& glider);
 void WriteMoment(TextOut& out, const Moment& moment);
 
 // Each field comes from the first element of its tag in the value: a glider's own
-// elements stand before its moments, which are found by their opening texts.
-void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value);
+// elements stand before its moments, which are found by their opening texts. Stops
+// early once the budget is spent.
+void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget);
 void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value);
 
 }

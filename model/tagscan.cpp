@@ -20,23 +20,26 @@ Iterator GallopTo(Iterator first, Iterator last, qsizetype value)
 }
 
 // The common case read without a branch per character: a name of ASCII characters
-// ending in ">" within the 16 characters readable at `chars`. False for anything
-// else, which the careful reading decides.
+// ending in ">" within the `Width` characters readable at `chars`. False for anything
+// else, which a wider look or the careful reading decides. Every field of a moment
+// has a name of at most seven letters.
+template <int Width>
 bool ReadAsciiName(const char16_t* chars, DocumentTags::NameKey& key)
 {
-    int length = 16;
-    for (int at = 15; at >= 0; --at)
+    static_assert(Width <= 16, "a key holds 16 letters");
+    int length = Width;
+    for (int at = Width - 1; at >= 0; --at)
         length = chars[at] == u'>' ? at : length;
     bool unusual = false;
     std::uint64_t words[2] = {0, 0};
-    for (int at = 0; at < 16; ++at) {
+    for (int at = 0; at < Width; ++at) {
         const char16_t c = at < length ? chars[at] : 0;
         unusual = unusual || c == u'<' || c >= 0x80;
         // Small letters have the 0x20 bit; no other character becomes a letter by it.
         const std::uint64_t folded = at < length ? (c | 0x20) : 0;
         words[at / 8] |= folded << (at % 8 * 8);
     }
-    if (length > DocumentTags::LongestName || unusual)
+    if (length == Width || length > DocumentTags::LongestName || unusual)
         return false;
     key = {words[0], words[1], length};
     return true;
@@ -77,7 +80,8 @@ qsizetype TagScan::RecordAt(qsizetype angle)
         ++at;
     DocumentTags::NameKey name;
     const auto chars = reinterpret_cast<const char16_t*>(m_text.utf16());
-    const bool fast = size - at >= 16 && ReadAsciiName(chars + at, name);
+    const bool fast = (size - at >= 8 && ReadAsciiName<8>(chars + at, name))
+        || (size - at >= 16 && ReadAsciiName<16>(chars + at, name));
     if (fast) {
         at += name.length;
     } else {

@@ -16,6 +16,9 @@ public:
 
     void Append(QStringView fragment)
     {
+        // An empty view may have no data at all, which memcpy and memcmp must not see.
+        if (fragment.isEmpty())
+            return;
         if (m_comparing)
             Compare(fragment);
         else

@@ -320,6 +320,34 @@ private slots:
         }
     }
 
+    // An opening text without its closing text reaches to the next closing text, so
+    // damaged elements overlap and are read again and again. Past a wide margin the
+    // text is refused, where reading it would exhaust memory; a little damage reads
+    // as the lookups say.
+    void overlapBeyondReasonIsRefused_data()
+    {
+        QTest::addColumn<QString>("gliders");
+        const QString version = File::Encapsulate(u"documentversion", u"1.0.1");
+        QTest::newRow("moments") << version + QStringLiteral("<Glider>").repeated(400)
+                + QStringLiteral("<Moment></Moment>").repeated(400) + QStringLiteral("</Glider>");
+        QTest::newRow("texts") << version + QStringLiteral("<Glider><Description>").repeated(3000)
+                + QStringLiteral("x").repeated(5000) + QStringLiteral("</Description></Glider>");
+    }
+    void overlapBeyondReasonIsRefused()
+    {
+        QFETCH(QString, gliders);
+        SampleDocument::Make();
+        const QString before = File::WriteDocument();
+        ScriptedDialogs dialogs;
+        QVERIFY(!File::ReadDocument(gliders));
+        QCOMPARE(dialogs.shown, QStringList{"This document is damaged and cannot be opened."});
+        QVERIFY(!File::ReadAllGliders(gliders));
+        QCOMPARE(File::WriteDocument(), before);
+        QVERIFY(File::ReadAllGliders(QStringLiteral("<Glider><Glider><Moment></Moment></Glider>")));
+        QCOMPARE(Globe::GList.size(), std::size_t(2));
+        QCOMPARE(Globe::GList[0]->M.size(), std::size_t(1));
+    }
+
     void versionPaths_data()
     {
         QTest::addColumn<QString>("text");
