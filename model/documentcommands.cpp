@@ -57,15 +57,15 @@ void SelectFirstGlider()
     Globe::Gl = Globe::GList.front();
 }
 
-// Returns whether the file's document was taken.
-bool TakeDocument(const QString& path, PageSetup pageSetup)
+void TakeDocument(const QString& path, PageSetup pageSetup)
 {
     QString reason;
     const auto text = DocumentFile::Read(path, reason);
     if (!text) {
         Importing = false;
-        TheDialogs().Message(QStringLiteral("Could not open \"%1\".  %2").arg(FileName(path), reason));
-        return false;
+        const QString message = QStringLiteral("Could not open \"%1\".  %2");
+        TheDialogs().Message(message.arg(FileName(path), reason));
+        return;
     }
     const bool importing = Importing;
     const QString pageSetupInForce = Globe::PsSettings;
@@ -73,14 +73,13 @@ bool TakeDocument(const QString& path, PageSetup pageSetup)
         Globe::PsSettings.clear();
     if (!ReadDocument(*text)) {
         Globe::PsSettings = pageSetupInForce;
-        return false;
+        return;
     }
     LastSaved = *text;
     if (!importing)
         Bind(path);
     SelectFirstGlider();
     RebuildOrShow();
-    return true;
 }
 
 // Returns whether the text reached the file.
@@ -89,7 +88,8 @@ bool WriteFile(const QString& path, const QString& text)
     QString reason;
     if (DocumentFile::Write(path, text, reason))
         return true;
-    TheDialogs().Message(QStringLiteral("Could not save \"%1\".  %2").arg(FileName(path), reason));
+    const QString message = QStringLiteral("Could not save \"%1\".  %2");
+    TheDialogs().Message(message.arg(FileName(path), reason));
     return false;
 }
 
@@ -104,7 +104,8 @@ bool WriteDocumentTo(const QString& path)
 
 QString ChooseSaveFile()
 {
-    const QString path = TheDialogs().ChooseSaveFile({FileTypes::balance()}, QStringLiteral("Untitled"));
+    const QString path =
+        TheDialogs().ChooseSaveFile({FileTypes::balance()}, QStringLiteral("Untitled"));
     return path.isEmpty() ? path : WithExtension(path);
 }
 

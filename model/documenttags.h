@@ -55,7 +55,10 @@ struct NameKey {
         return true;
     }
 
-    static constexpr char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+    static constexpr char16_t AsciiLower(char16_t c)
+    {
+        return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+    }
     static char32_t FoldWide(char16_t c);
 };
 

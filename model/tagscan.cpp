@@ -116,7 +116,8 @@ void TagScan::GroupByTag()
 TagScan::Indices TagScan::Of(Tag tag, bool closing) const
 {
     const int group = Group(tag, closing);
-    return Indices(m_grouped).subspan(m_groupStarts[group], m_groupStarts[group + 1] - m_groupStarts[group]);
+    const qsizetype start = m_groupStarts[group];
+    return Indices(m_grouped).subspan(start, m_groupStarts[group + 1] - start);
 }
 
 TagScan::Range TagScan::Whole() const

@@ -12,7 +12,7 @@
 // pass, so that no element lookup searches the text again. The answers are those of
 // a search from the start of a range: the n-th opening text of a tag inside it and
 // the first closing text of that tag after it, both wholly inside the range.
-// Occurrences never overlap: each begins with the text's only "<".
+// Tag texts never overlap: a tag text holds one "<", its first character.
 class TagScan final {
 public:
     // One opening or closing text, packed in a word.
@@ -44,7 +44,10 @@ public:
 
     Range Whole() const;
     QStringView Text(Range range) const { return Text(range.begin, range.end); }
-    QStringView Text(qsizetype begin, qsizetype end) const { return m_text.sliced(begin, end - begin); }
+    QStringView Text(qsizetype begin, qsizetype end) const
+    {
+        return m_text.sliced(begin, end - begin);
+    }
     const Token& At(qsizetype token) const { return m_tokens[token]; }
     // Whether the text holds any opening or closing text of a tag.
     bool Any() const { return !m_tokens.empty(); }
