@@ -31,21 +31,23 @@ struct State {
     QString saved;
     QString pageSetup;
     int selected;
+    QStringList names;
     bool operator==(const State&) const = default;
 };
 
 State Now()
 {
-    return {File::WriteDocument(), File::f, File::LastSaved, Globe::PsSettings, Globe::SelectedGlider};
+    return {File::WriteDocument(), File::f,          File::LastSaved,
+            Globe::PsSettings,     Globe::SelectedGlider, SampleDocument::Names()};
 }
 
 char* toString(const State& state)
 {
-    return QTest::toString(QStringLiteral("file %1, page setup %2, selected %3, %4 saved, gliders %5")
-                               .arg(state.file, state.pageSetup)
+    const QString shown = QStringLiteral("file %1, page setup %2, selected %3, %4, gliders %5");
+    return QTest::toString(shown.arg(state.file, state.pageSetup)
                                .arg(state.selected)
-                               .arg(state.text == state.saved ? "all" : "not")
-                               .arg(SampleDocument::Names().join(u", ")));
+                               .arg(state.text == state.saved ? "saved" : "unsaved")
+                               .arg(state.names.join(u", ")));
 }
 
 }
@@ -112,7 +114,7 @@ private slots:
 
     void newFileAnsweredCancelChangesNothing()
     {
-        const QString path = SavedSample();
+        SavedSample();
         Globe::Gl->Name = QStringLiteral("renamed");
         const State before = Now();
         RecordingView view;
@@ -333,8 +335,12 @@ private slots:
             QCOMPARE(dialogs.shown.size(), 1);
             QVERIFY(dialogs.shown[0].startsWith(QStringLiteral("Could not save")));
         }
+        QCOMPARE(Bytes(path), DocumentFile::Encode(before.saved));
+        File::f = Path("no folder/club.wtr");
+        ScriptedDialogs dialogs;
         File::Save();
-        QCOMPARE(Bytes(path), DocumentFile::Encode(File::LastSaved));
+        QCOMPARE(File::LastSaved, before.saved);
+        QCOMPARE(dialogs.shown.size(), 1);
     }
 
     void needToSave_data()
