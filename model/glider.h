@@ -43,6 +43,11 @@ public:
     // The CG as a percentage of the CG range, cut toward zero; 0 for a zero range.
     double CGPercent() const;
 
+    // The value of its Glider element in the document text: its fields, then its
+    // moments; and the reverse, which replaces every field and the moments.
+    QString writeString() const;
+    void ReadString(const QString& text);
+
     // Makes target an independent copy of source, with new moments.
     static void Copy(Glider& target, const Glider& source);
 };

@@ -21,5 +21,9 @@ public:
     // The mass lies outside limits that are set; a mass equal to a limit is inside.
     bool IsOutOfBounds() const;
 
+    // The value of its Moment element in the document text, and the reverse.
+    QString WriteString() const;
+    void ReadString(const QString& text);
+
     static void Copy(Moment& target, const Moment& source);
 };

@@ -9,13 +9,19 @@ namespace NumberText {
 
 QString Write(double value)
 {
-    if (value == 0.0)
-        return QStringLiteral("0");
-    // A Double's shortest fixed form needs at most 309 integer or 330 fraction digits.
-    std::array<char, 400> buffer;
+    std::array<char, MaxLength> buffer;
+    return QString::fromLatin1(buffer.data(), WriteLatin1(buffer, value));
+}
+
+int WriteLatin1(std::array<char, MaxLength>& buffer, double value)
+{
+    if (value == 0.0) {
+        buffer[0] = '0';
+        return 1;
+    }
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    return static_cast<int>(result.ptr - buffer.data());
 }
 
 namespace {
@@ -66,14 +72,25 @@ double Read(QStringView text)
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
         ++start;
-    const qsizetype length = NumberLength(text, start);
+    qsizetype length = NumberLength(text, start);
     if (length == 0)
         return 0.0;
-    std::string number = text.mid(start, length).toLatin1().toStdString();
-    if (number.front() == '+')
-        number.erase(0, 1);
+    if (text[start] == u'+') {
+        ++start;
+        --length;
+    }
+    // The number is made of ASCII characters only; most fit the buffer on the stack.
+    std::array<char, 64> small;
+    std::string large;
+    char* number = small.data();
+    if (length > qsizetype(small.size())) {
+        large.resize(length);
+        number = large.data();
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        number[i] = static_cast<char>(text[start + i].unicode());
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(number, number + length, value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return value;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 // The one text form of numbers: what the document file holds, what a field shows
 // before its display mask, and how any typed text is read back.
@@ -13,6 +14,10 @@ namespace NumberText {
 // Negative zero is written "0". Values that are not finite are written "inf",
 // "-inf" and "nan", which read back as 0.
 QString Write(double value);
+// Room for the longest text Write gives: 309 integer or 330 fraction digits at most.
+inline constexpr int MaxLength = 400;
+// Write's text in Latin-1, for long texts made of many numbers; returns its length.
+int WriteLatin1(std::array<char, MaxLength>& buffer, double value);
 
 // Reads the leading number of a text and ignores whatever follows it: optional
 // blanks, an optional sign, digits, a point, digits and an exponent. It never fails

@@ -8,6 +8,7 @@
 #include "model/numbertext.h"
 #include "model/wholenumber.h"
 #include "windows/editor/momentlist.h"
+#include "windows/editor/textentry.h"
 
 #include <QPushButton>
 
@@ -45,7 +46,10 @@ void WriteCell(Moment& moment, int column, const QString& text, bool checked)
     const Units& u = *Globe::U;
     const double n = NumberText::Read(text);
     switch (column) {
-    case kName: moment.Name = text; break;
+    case kName:
+        if (AcceptTypedText(text))
+            moment.Name = text;
+        break;
     case kLiquid: moment.Liquid = checked; break;
     case kMass: moment.Mass = u.BaseFromConv(n, MassKind(moment)); break;
     case kArm: moment.Arm = u.BaseFromConv(n, Units::Length); break;

@@ -7,6 +7,7 @@
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "model/numbertext.h"
+#include "windows/editor/textentry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,12 @@ void EditGliderWindow::BindParameterFields()
     BindNumberField(CGFfield, &Glider::CGForwardLimit, Units::Length);
     BindNumberField(CGAfield, &Glider::CGAftLimit, Units::Length);
     BindNumberField(MaxGrossField, &Glider::MaxGross, Units::Mass);
-    Comments->Bind([](const QString& text) { Globe::Gl->Description = text; }, [this] { RefreshAllValues(); });
+    Comments->Bind(
+        [](const QString& text) {
+            if (AcceptTypedText(text))
+                Globe::Gl->Description = text;
+        },
+        [this] { RefreshAllValues(); });
     connect(PopupMenu2, &QComboBox::currentIndexChanged, this, [this] { PopupMenu2_Change(); });
     PopupMenu2->installEventFilter(this);
     connect(noseCheckBox, &QCheckBox::toggled, this, [this] { noseCheckBox_Action(); });
@@ -28,7 +34,11 @@ void EditGliderWindow::BindParameterFields()
 void EditGliderWindow::BindTextField(CommitField* field, QString Glider::*target)
 {
     // The popup's rows show the name and contest number, so it is rebuilt first.
-    field->Bind([target](const QString& text) { (*Globe::Gl).*target = text; },
+    field->Bind(
+        [target](const QString& text) {
+            if (AcceptTypedText(text))
+                (*Globe::Gl).*target = text;
+        },
                 [this] {
                     RefreshGliderListPopup();
                     RefreshAllValues();

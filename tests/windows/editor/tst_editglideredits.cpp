@@ -156,6 +156,29 @@ private slots:
         QVERIFY(Alerts(*w).contains(QStringLiteral("WARNING--Max Gross weight exceeded")));
     }
 
+    void textsHoldingDocumentTagsAreRefused()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Enter(w->NameField);
+        QTest::keyClicks(w->NameField, "Duo</name>");
+        QTest::keyClick(w->NameField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->Name, QStringLiteral("New glider"));
+        QCOMPARE(w->NameField->text(), QStringLiteral("New glider"));
+        QCOMPARE(dialogs.shown.size(), 1);
+        ClickCell(w->Listbox1, 0, 3);
+        QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
+        QTest::keyClicks(OpenEditor(w->Listbox1), "<Moment>");
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_VERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->M.back()->Name, QStringLiteral("New Moment"));
+        QCOMPARE(dialogs.shown.size(), 2);
+        Enter(w->NameField);
+        QTest::keyClicks(w->NameField, "Duo <2>");
+        QTest::keyClick(w->NameField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->Name, QStringLiteral("Duo <2>"));
+    }
+
     void commentsCommitOnLeaving()
     {
         ScriptedDialogs dialogs;

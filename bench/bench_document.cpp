@@ -1,0 +1,126 @@
+// Times writing, reading and the unsaved-changes check of the document text against
+// Qt's XML stream writer and reader handling the same content, in the same run, and
+// prints the ratios. Exits with 1 when the largest document misses its figures.
+#include "xmldocument.h"
+
+#include "model/documentcommands.h"
+#include "model/documentfile.h"
+#include "model/documenttext.h"
+#include "model/globe.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double kKilogramsPerPound = 0.45359239;
+
+// Figures as a user of the metric system enters them: converted to base units, so
+// most numbers carry all their digits.
+void MakeDocument(int gliders, int moments)
+{
+    Globe::GList.clear();
+    for (int g = 0; g < gliders; ++g) {
+        auto glider = std::make_shared<Glider>();
+        glider->Name = QStringLiteral("ASK 21 #%1").arg(g);
+        glider->CallSign = QStringLiteral("K%1").arg(g % 100);
+        glider->Description = QStringLiteral("Club two-seater.\nWeighed at the spring check, hangar %1.").arg(g);
+        glider->Units = g % 2;
+        glider->WingArea = 17.95 / 0.09290304;
+        glider->MaxGross = (600 + g % 50) / kKilogramsPerPound;
+        glider->CGForwardLimit = (234.0 + g % 7) / 2.54;
+        glider->CGAftLimit = (469.0 - g % 5) / 2.54;
+        glider->MainWheelArm = 0.0;
+        glider->TailWheelArm = 5012.5 / 2.54;
+        glider->EmptyMainWeight = (330.5 + g % 9) / kKilogramsPerPound;
+        glider->EmptyTailWeight = 28.0;
+        glider->MomentIndex = 0;
+        glider->TailDragger = true;
+        for (int m = 0; m < moments; ++m) {
+            glider->AddMoment(m == 0 ? QStringLiteral("Empty Glider") : QStringLiteral("Item %1").arg(m));
+            Moment& moment = *glider->M.back();
+            moment.Type = m == 0 ? 1 : 0;
+            moment.Liquid = m % 5 == 4;
+            moment.Mass = (60.0 + m * 1.7 + g % 11) / kKilogramsPerPound;
+            moment.Arm = (-120.0 + m * 37.5) / 2.54;
+            moment.MaxMass = m % 3 == 0 ? 0.0 : 110.0 / kKilogramsPerPound;
+            moment.MinMass = m % 3 == 2 ? 55.0 / kKilogramsPerPound : 0.0;
+        }
+        Globe::GList.push_back(std::move(glider));
+    }
+    Globe::SelectedGlider = 0;
+    Globe::Gl = Globe::GList.front();
+    Globe::PsSettings = QStringLiteral("A4 portrait, margins 10 mm");
+}
+
+// The best of several runs in milliseconds: the least disturbed by the machine.
+template <typename Work>
+double Milliseconds(Work work)
+{
+    double best = 1e300;
+    QElapsedTimer total;
+    total.start();
+    for (int run = 0; run < 5 || (run < 200 && total.elapsed() < 1000); ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+struct Figures {
+    double write, xmlWrite, read, xmlRead, check;
+};
+
+Figures Measure(int gliders, int moments)
+{
+    MakeDocument(gliders, moments);
+    const XmlDocument::Gliders original = Globe::GList;
+    Figures figures{};
+    QByteArray bytes;
+    QByteArray xml;
+    figures.write = Milliseconds([&] { bytes = DocumentFile::Encode(File::WriteDocument()); });
+    figures.xmlWrite = Milliseconds([&] { xml = XmlDocument::Write(original, Globe::PsSettings); });
+    figures.read = Milliseconds([&] { File::ReadDocument(DocumentFile::Decode(bytes)); });
+    figures.xmlRead = Milliseconds([&] {
+        QString pageSetup;
+        Globe::GList = XmlDocument::Read(xml, pageSetup);
+    });
+    File::LastSaved = File::WriteDocument();
+    figures.check = Milliseconds([] {
+        if (File::NeedToSave())
+            std::abort();
+    });
+    if (DocumentFile::Encode(File::WriteDocument()) != bytes)
+        std::abort();
+    return figures;
+}
+
+}
+
+int main()
+{
+    QTextStream out(stdout);
+    out << "gliders x moments    write ms  xml write ms  xml/ours     read ms  xml read ms  xml/ours"
+           "    check ms  check/xml read\n";
+    Figures largest{};
+    for (const auto& [gliders, moments] : {std::pair{10, 10}, {100, 20}, {1000, 20}}) {
+        const Figures f = Measure(gliders, moments);
+        out << QStringLiteral("%1 x %2").arg(gliders, 5).arg(moments, -2)
+            << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
+                   .arg(f.write, 19, 'f', 3).arg(f.xmlWrite, 13, 'f', 3)
+                   .arg(f.xmlWrite / f.write, 9, 'f', 1).arg(f.read, 11, 'f', 3)
+                   .arg(f.xmlRead, 12, 'f', 3).arg(f.xmlRead / f.read, 9, 'f', 1)
+                   .arg(f.check, 11, 'f', 3).arg(f.check / f.xmlRead, 15, 'f', 3);
+        largest = f;
+    }
+    const bool met = largest.xmlWrite >= 5 * largest.write && largest.xmlRead >= 5 * largest.read
+        && largest.check < largest.xmlRead / 10;
+    out << "1000 x 20: write and read at least 5 times faster than XML, check under a tenth of "
+           "the XML read: "
+        << (met ? "met" : "NOT MET") << '\n';
+    return met ? 0 : 1;
+}

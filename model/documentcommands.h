@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The document commands of the File menu and the question whether unsaved changes
+// are to be saved first. They show their dialogs through TheDialogs() and have the
+// main window rebuild or show itself through TheDocumentView(). A command that is
+// cancelled, or whose file cannot be read, written or taken, leaves the document,
+// its file, its saved snapshot and its page setup as they were.
+namespace File {
+
+extern QString f;          // path of the document's file; empty while it is untitled
+extern QString LastSaved;  // the document text last written or read, or of a new document
+
+// Asks whether to save first when the document text differs from LastSaved; a
+// change of capitals alone is a change. Returns true when the caller must stop: the
+// user chose Cancel, or chose Yes and the document did not get saved.
+bool NeedToSave();
+
+// A document of one new glider, untitled; the page setup stays.
+void NewGliderFile();
+// Asks the save question, then opens the document the user chooses.
+void Open();
+// Adds the gliders of the document the user chooses after the document's own; the
+// document keeps its file. No save question.
+void Import();
+// Opens the document at the path the application has just put in f (a file dropped
+// on it or opened with it). The save question is asked first: the document that
+// was open must not be lost unasked. When the file is not taken, f names the
+// document's own file again. A file without a page setup keeps the one in force.
+void DragOpen();
+void Save();
+// Saving under a name typed without an extension adds ".wtr".
+void SaveAs();
+// Writes the current glider alone to a file the user chooses; the document's own
+// file and snapshot stay.
+void Export();
+
+}

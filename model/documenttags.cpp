@@ -1,0 +1,125 @@
+#include "model/documenttags.h"
+
+#include <QString>
+#include <array>
+#include <string_view>
+
+namespace DocumentTags {
+
+namespace {
+
+// In the order of the enumeration.
+constexpr std::array<std::string_view, Count> kSpellings{
+    "documentversion", "compatibility", "version", "Glider", "pagesetup", "Moment",
+    "CallSign", "CGAftLimit", "CGForwardLimit", "CGEnvelope", "Description",
+    "EmptyMainWeight", "EmptyNoseWeight", "EmptyTailWeight", "MainWheelArm", "MaxGross",
+    "MomentIndex", "Name", "TailDragger", "NoseWheelArm", "TailWheelArm", "Units",
+    "WingArea", "Locked", "Arm", "Liquid", "Mass", "MaxMass", "MInMass", "Type",
+};
+
+constexpr bool AllNamesFit()
+{
+    for (const std::string_view spelling : kSpellings)
+        if (spelling.size() > LongestName)
+            return false;
+    return true;
+}
+// A name is packed into 16 bytes.
+static_assert(AllNamesFit() && LongestName <= 16);
+
+constexpr NameKey KeyOf(std::string_view spelling)
+{
+    NameKey key;
+    for (const char c : spelling)
+        key.Add(static_cast<unsigned char>(c));
+    return key;
+}
+
+// Each tag's key has a slot of its own in a table of 64, so a lookup is one
+// comparison. The multiplier was picked for that; the check below holds it to it.
+constexpr int kSlotBits = 6;
+
+// The first eight letters tell the tags apart.
+constexpr int SlotOf(const NameKey& key)
+{
+    return static_cast<int>(key.low * 0xDEE0A843BFE98F8D >> (64 - kSlotBits));
+}
+
+struct Slot {
+    NameKey key;  // length 0 for an empty slot: no tag has an empty name
+    Tag tag = Tag::Name;
+};
+
+constexpr std::array<Slot, 1 << kSlotBits> MakeSlots()
+{
+    std::array<Slot, 1 << kSlotBits> table{};
+    for (int i = 0; i < Count; ++i) {
+        const NameKey key = KeyOf(kSpellings[i]);
+        table[SlotOf(key)] = {key, static_cast<Tag>(i)};
+    }
+    return table;
+}
+
+constexpr auto kSlots = MakeSlots();
+
+constexpr bool EveryTagHasItsSlot()
+{
+    for (int i = 0; i < Count; ++i)
+        if (kSlots[SlotOf(KeyOf(kSpellings[i]))].tag != static_cast<Tag>(i))
+            return false;
+    return true;
+}
+static_assert(EveryTagHasItsSlot(), "two tags share a slot: pick another multiplier");
+
+std::array<QString, Count> MakeTexts(const char* before)
+{
+    std::array<QString, Count> texts;
+    for (int i = 0; i < Count; ++i)
+        texts[i] = QLatin1String(before) + Spelling(static_cast<Tag>(i)) + u'>';
+    return texts;
+}
+
+}
+
+char32_t NameKey::FoldWide(char16_t c)
+{
+    return QChar::toCaseFolded(char32_t(c));
+}
+
+std::optional<Tag> Find(const NameKey& key)
+{
+    const Slot& slot = kSlots[SlotOf(key)];
+    if (slot.key.length == key.length && slot.key.low == key.low && slot.key.high == key.high
+        && key.length > 0)
+        return slot.tag;
+    return std::nullopt;
+}
+
+QLatin1String Spelling(Tag tag)
+{
+    const std::string_view spelling = kSpellings[static_cast<int>(tag)];
+    return QLatin1String(spelling.data(), static_cast<qsizetype>(spelling.size()));
+}
+
+std::optional<Tag> Find(QStringView name)
+{
+    NameKey key;
+    for (const QChar c : name)
+        if (!key.Add(c.unicode()))
+            return std::nullopt;
+    return Find(key);
+}
+
+const QString& OpeningText(Tag tag)
+{
+    static const std::array<QString, Count> texts = MakeTexts("<");
+    return texts[static_cast<int>(tag)];
+}
+
+const QString& ClosingText(Tag tag)
+{
+    static const std::array<QString, Count> texts = MakeTexts("</");
+    return texts[static_cast<int>(tag)];
+}
+
+}

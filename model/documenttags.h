@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+// The tags of the document text. Tags are matched without regard to case, as
+// stored files rely on: the minimum mass is written "MInMass" and found as MinMass.
+enum class Tag : unsigned char {
+    DocumentVersion, Compatibility, Version, Glider, PageSetup, Moment,
+    // A glider's own fields.
+    CallSign, CGAftLimit, CGForwardLimit, CGEnvelope, Description, EmptyMainWeight,
+    EmptyNoseWeight, EmptyTailWeight, MainWheelArm, MaxGross, MomentIndex, Name,
+    TailDragger, NoseWheelArm, TailWheelArm, Units, WingArea, Locked,
+    // A moment's fields besides Name and Locked.
+    Arm, Liquid, Mass, MaxMass, MinMass, Type,
+};
+
+namespace DocumentTags {
+
+inline constexpr int Count = static_cast<int>(Tag::Type) + 1;
+// No tag has more letters; a longer name between "<" and ">" is no tag.
+inline constexpr qsizetype LongestName = 15;
+
+// The tag as the writer spells it.
+QLatin1String Spelling(Tag tag);
+// The tag whose name equals the text, the case of letters ignored as Qt's
+// case-insensitive comparisons ignore it (by Unicode case folding).
+std::optional<Tag> Find(QStringView name);
+
+// "<" + tag + ">" and "</" + tag + ">", as written.
+const QString& OpeningText(Tag tag);
+const QString& ClosingText(Tag tag);
+
+// A name folded to small letters, a byte a letter, packed into two words: the form in
+// which names are compared with the tags' names.
+struct NameKey {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    qsizetype length = 0;
+
+    // False when no tag name goes on so: too long, or a character that folds to
+    // nothing in ASCII.
+    constexpr bool Add(char16_t c)
+    {
+        if (length == LongestName)
+            return false;
+        // A few letters outside ASCII fold onto ASCII ones (the Kelvin sign onto k).
+        const char32_t folded = c < 0x80 ? AsciiLower(c) : FoldWide(c);
+        if (folded >= 0x80)
+            return false;
+        (length < 8 ? low : high) |= std::uint64_t(folded) << (length % 8 * 8);
+        ++length;
+        return true;
+    }
+
+    static constexpr char16_t AsciiLower(char16_t c)
+    {
+        return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+    }
+    static char32_t FoldWide(char16_t c);
+};
+
+// The tag whose name has this key, if any.
+std::optional<Tag> Find(const NameKey& key);
+
+}

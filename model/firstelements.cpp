@@ -1,0 +1,61 @@
+#include "model/firstelements.h"
+
+#include "model/numbertext.h"
+#include "model/wholenumber.h"
+
+namespace {
+// A glider with its moments holds some hundreds of tokens. Longer ranges are searched
+// tag by tag when asked, so that ranges overlapping by the thousand in a damaged file
+// cost a few lookups each rather than a pass each.
+constexpr qsizetype kOnePassTokens = 1024;
+}
+
+FirstElements::FirstElements(const TagScan& scan, TagScan::Range within)
+    : m_scan(scan)
+    , m_within(within)
+    , m_onePass(within.endToken - within.firstToken <= kOnePassTokens)
+{
+    if (m_onePass)
+        FindInOnePass();
+}
+
+void FirstElements::FindInOnePass()
+{
+    for (qsizetype index = m_within.firstToken; index < m_within.endToken; ++index) {
+        const TagScan::Token token = m_scan.At(index);
+        const int tag = static_cast<int>(token.TagOf());
+        if (!token.Closing() && !m_opened[tag]) {
+            m_opened[tag] = true;
+            m_begin[tag] = m_end[tag] = token.Position();
+        } else if (token.Closing() && m_opened[tag] && !m_closed[tag]) {
+            m_closed[tag] = true;
+            m_end[tag] = token.Position();
+        }
+    }
+}
+
+QStringView FirstElements::Text(Tag tag) const
+{
+    if (!m_onePass)
+        return m_scan.Text(m_scan.Value(tag, m_within));
+    const int index = static_cast<int>(tag);
+    if (!m_opened[index])
+        return {};
+    return m_scan.Text(m_begin[index], m_end[index]);
+}
+
+double FirstElements::ReadNumber(Tag tag) const
+{
+    return NumberText::Read(Text(tag));
+}
+
+std::int32_t FirstElements::ReadWhole(Tag tag) const
+{
+    return WholeNumber::Truncate(ReadNumber(tag)).value_or(0);
+}
+
+bool FirstElements::ReadBoolean(Tag tag) const
+{
+    const QStringView text = Text(tag);
+    return text.size() == 4 && text.compare(u"true", Qt::CaseInsensitive) == 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/tagscan.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The first element of every tag inside one range of a scanned text, as a search
+// from the start of the range finds it, with its value read in each value form. A
+// missing element reads as the empty text: 0, false or an empty name.
+class FirstElements final {
+public:
+    FirstElements(const TagScan& scan, TagScan::Range within);
+
+    QStringView Text(Tag tag) const;
+    QString ReadText(Tag tag) const { return Text(tag).toString(); }
+    double ReadNumber(Tag tag) const;
+    // Read as a number and cut toward zero; 0 when it does not fit in 32 bits.
+    std::int32_t ReadWhole(Tag tag) const;
+    // True exactly when the value is "true", the case of letters ignored.
+    bool ReadBoolean(Tag tag) const;
+
+private:
+    void FindInOnePass();
+
+    const TagScan& m_scan;
+    TagScan::Range m_within;
+    bool m_onePass;  // short ranges: every tag's first element found at once
+    // In one pass, per tag: whether an opening text was found and whether a closing
+    // text after it, and where the value begins and ends (only once found).
+    std::array<bool, DocumentTags::Count> m_opened{};
+    std::array<bool, DocumentTags::Count> m_closed{};
+    std::array<qsizetype, DocumentTags::Count> m_begin;
+    std::array<qsizetype, DocumentTags::Count> m_end;
+};

@@ -1,0 +1,125 @@
+#include "model/recordtext.h"
+
+#include "model/elementtext.h"
+#include "model/firstelements.h"
+#include "model/glider.h"
+
+using namespace ElementText;
+
+namespace RecordText {
+
+void WriteGlider(TextOut& out, const Glider& glider)
+{
+    WriteText(out, Tag::CallSign, glider.CallSign);
+    WriteNumber(out, Tag::CGAftLimit, glider.CGAftLimit);
+    WriteNumber(out, Tag::CGForwardLimit, glider.CGForwardLimit);
+    WriteBoolean(out, Tag::CGEnvelope, glider.CGEnvelope);
+    WriteText(out, Tag::Description, glider.Description);
+    WriteNumber(out, Tag::EmptyMainWeight, glider.EmptyMainWeight);
+    WriteNumber(out, Tag::EmptyNoseWeight, glider.EmptyNoseWeight);
+    WriteNumber(out, Tag::EmptyTailWeight, glider.EmptyTailWeight);
+    WriteNumber(out, Tag::MainWheelArm, glider.MainWheelArm);
+    WriteNumber(out, Tag::MaxGross, glider.MaxGross);
+    WriteWhole(out, Tag::MomentIndex, glider.MomentIndex);
+    WriteText(out, Tag::Name, glider.Name);
+    WriteBoolean(out, Tag::TailDragger, glider.TailDragger);
+    WriteNumber(out, Tag::NoseWheelArm, glider.NoseWheelArm);
+    WriteNumber(out, Tag::TailWheelArm, glider.TailWheelArm);
+    WriteWhole(out, Tag::Units, glider.Units);
+    WriteNumber(out, Tag::WingArea, glider.WingArea);
+    WriteBoolean(out, Tag::Locked, glider.Locked);
+    out.Append(u'\r');
+    for (const auto& moment : glider.M) {
+        out.Append(DocumentTags::OpeningText(Tag::Moment));
+        WriteMoment(out, *moment);
+        out.Append(DocumentTags::ClosingText(Tag::Moment));
+        out.Append(u'\r');
+    }
+}
+
+void WriteMoment(TextOut& out, const Moment& moment)
+{
+    WriteText(out, Tag::Name, moment.Name);
+    WriteNumber(out, Tag::Arm, moment.Arm);
+    WriteBoolean(out, Tag::Liquid, moment.Liquid);
+    WriteNumber(out, Tag::Mass, moment.Mass);
+    WriteNumber(out, Tag::MaxMass, moment.MaxMass);
+    WriteNumber(out, Tag::MinMass, moment.MinMass);
+    WriteWhole(out, Tag::Type, moment.Type);
+    WriteBoolean(out, Tag::Locked, moment.Locked);
+}
+
+void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
+{
+    const FirstElements first(scan, value);
+    glider.CallSign = first.ReadText(Tag::CallSign);
+    glider.CGAftLimit = first.ReadNumber(Tag::CGAftLimit);
+    glider.CGForwardLimit = first.ReadNumber(Tag::CGForwardLimit);
+    glider.CGEnvelope = first.ReadBoolean(Tag::CGEnvelope);
+    glider.Description = first.ReadText(Tag::Description);
+    glider.EmptyMainWeight = first.ReadNumber(Tag::EmptyMainWeight);
+    glider.EmptyNoseWeight = first.ReadNumber(Tag::EmptyNoseWeight);
+    glider.EmptyTailWeight = first.ReadNumber(Tag::EmptyTailWeight);
+    glider.MainWheelArm = first.ReadNumber(Tag::MainWheelArm);
+    glider.MaxGross = first.ReadNumber(Tag::MaxGross);
+    glider.MomentIndex = first.ReadWhole(Tag::MomentIndex);
+    glider.Name = first.ReadText(Tag::Name);
+    glider.TailDragger = first.ReadBoolean(Tag::TailDragger);
+    glider.NoseWheelArm = first.ReadNumber(Tag::NoseWheelArm);
+    glider.TailWheelArm = first.ReadNumber(Tag::TailWheelArm);
+    glider.Units = first.ReadWhole(Tag::Units);
+    glider.WingArea = first.ReadNumber(Tag::WingArea);
+    glider.Locked = first.ReadBoolean(Tag::Locked);
+    glider.M.clear();
+    if (!budget.Spend(0, glider.Name.size() + glider.CallSign.size() + glider.Description.size()))
+        return;
+    for (const TagScan::Range momentValue : scan.Values(Tag::Moment, value)) {
+        auto moment = std::make_shared<Moment>();
+        ReadMoment(*moment, scan, momentValue);
+        if (!budget.Spend(1, moment->Name.size()))
+            return;
+        glider.M.push_back(std::move(moment));
+    }
+}
+
+void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value)
+{
+    const FirstElements first(scan, value);
+    moment.Name = first.ReadText(Tag::Name);
+    moment.Arm = first.ReadNumber(Tag::Arm);
+    moment.Liquid = first.ReadBoolean(Tag::Liquid);
+    moment.Mass = first.ReadNumber(Tag::Mass);
+    moment.MaxMass = first.ReadNumber(Tag::MaxMass);
+    moment.MinMass = first.ReadNumber(Tag::MinMass);
+    moment.Type = first.ReadWhole(Tag::Type);
+    moment.Locked = first.ReadBoolean(Tag::Locked);
+}
+
+}
+
+QString Glider::writeString() const
+{
+    TextOut out = TextOut::Building(0);
+    RecordText::WriteGlider(out, *this);
+    return out.Text();
+}
+
+void Glider::ReadString(const QString& text)
+{
+    const TagScan scan(text);
+    ReadBudget budget(scan);
+    RecordText::ReadGlider(*this, scan, scan.Whole(), budget);
+}
+
+QString Moment::WriteString() const
+{
+    TextOut out = TextOut::Building(0);
+    RecordText::WriteMoment(out, *this);
+    return out.Text();
+}
+
+void Moment::ReadString(const QString& text)
+{
+    const TagScan scan(text);
+    RecordText::ReadMoment(*this, scan, scan.Whole());
+}
