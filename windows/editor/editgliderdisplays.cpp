@@ -115,7 +115,9 @@ void EditGliderWindow::RefreshGliderListPopup()
         GliderPopup->setCurrentIndex(-1);
     }
     // The popup was just emptied, so selecting a row is a change and runs its handler.
-    GliderPopup->setCurrentIndex(keep == -1 ? GliderPopup->count() - 1 : keep);
+    // With no glider selected (or one no longer in the list) the last one is shown.
+    const int rows = GliderPopup->count();
+    GliderPopup->setCurrentIndex(keep < 0 || keep >= rows ? rows - 1 : keep);
 }
 
 void EditGliderWindow::GliderPopup_Change()
