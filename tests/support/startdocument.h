@@ -14,8 +14,9 @@ inline class EditGliderWindow* StartDocument()
 {
     Globe::GList.clear();
     Globe::SelectedGlider = -1;
-    File::f.clear();
     App()->Event_Open();
+    // Also unbinds the file an earlier test saved to.
+    File::NewGliderFile();
     splash()->hide();
     class EditGliderWindow* window = EditGliderWindow();
     window->activateWindow();
