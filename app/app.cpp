@@ -19,6 +19,8 @@
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Message boxes have no title of their own; the window manager shows this name.
+    setApplicationName(QStringLiteral("Quorvel"));
     MakeMenuItems();
     BindEditCommands();
     connect(this, &QGuiApplication::focusWindowChanged, this, &App::UpdateMenuItems);
@@ -44,8 +46,7 @@ void App::MakeMenuItems()
                 action->setMenuRole(QAction::AboutRole);
             else
                 action->setMenuRole(QAction::NoRole);
-            m_items.insert(action->objectName(), action);
-            m_autoEnable.insert(action->objectName(), spec.autoEnable);
+            m_items.insert(action->objectName(), {action, spec.autoEnable});
         }
     }
     connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);
@@ -64,7 +65,7 @@ void App::BindEditCommands()
 
 QAction* App::MenuItem(const QString& name) const
 {
-    return m_items.value(name);
+    return m_items.value(name).action;
 }
 
 void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
@@ -77,8 +78,8 @@ void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
 
 void App::UpdateMenuItems()
 {
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-        it.value()->setEnabled(m_autoEnable.value(it.key()));
+    for (const Item& item : std::as_const(m_items))
+        item.action->setEnabled(item.autoEnable);
     Event_EnableMenuItems();
     if (auto* editor = qobject_cast<class EditGliderWindow*>(activeWindow()))
         editor->Event_EnableMenuItems();
@@ -90,10 +91,7 @@ void App::Event_Open()
     Globe::U = std::make_unique<Units>();
     Globe::AddGlider();
     File::LastSaved = File::WriteDocument();
-    class EditGliderWindow* window = EditGliderWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    EditGliderWindow()->Show();
     splash()->Timed = true;
 }
 

@@ -62,8 +62,11 @@ private:
     void MakeMenuItems();
     void BindEditCommands();
 
-    QHash<QString, QAction*> m_items;
-    QHash<QString, bool> m_autoEnable;
+    struct Item {
+        QAction* action = nullptr;
+        bool autoEnable = false;  // false: enabled only by the enabling handlers
+    };
+    QHash<QString, Item> m_items;
     bool m_quitting = false;
 };
 

@@ -9,10 +9,7 @@ bool MainWindowView::IsVisible()
 
 void MainWindowView::Show()
 {
-    class EditGliderWindow* window = EditGliderWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    EditGliderWindow()->Show();
 }
 
 void MainWindowView::InitializeWindow()

@@ -72,13 +72,19 @@ void EditGliderWindow::BindMomentList()
     connect(CalcButton, &QPushButton::clicked, this, [this] { CalcButton_Action(); });
 }
 
-std::shared_ptr<Moment> EditGliderWindow::RowMoment(int row) const
+int EditGliderWindow::RowMomentIndex(int row) const
 {
     const QTableWidgetItem* cell = Listbox1->item(row, 0);
     const auto index = cell ? WholeNumber::Truncate(NumberText::Read(cell->text())) : std::nullopt;
     if (!index || *index < 0 || *index >= static_cast<int>(Globe::Gl->M.size()))
-        return nullptr;
-    return Globe::Gl->M[*index];
+        return -1;
+    return *index;
+}
+
+std::shared_ptr<Moment> EditGliderWindow::RowMoment(int row) const
+{
+    const int index = RowMomentIndex(row);
+    return index == -1 ? nullptr : Globe::Gl->M[index];
 }
 
 void EditGliderWindow::SetCalcCaption()
@@ -91,7 +97,7 @@ void EditGliderWindow::SetCalcCaption()
 
 void EditGliderWindow::MakeRowCurrent(int row)
 {
-    Globe::Gl->MomentIndex = WholeNumber::Truncate(NumberText::Read(Listbox1->item(row, 0)->text())).value_or(-1);
+    Globe::Gl->MomentIndex = RowMomentIndex(row);
     SetCalcCaption();
 }
 

@@ -255,6 +255,13 @@ void EditGliderWindow::Tools1_Action(QAction* item)
     InitializeWindow();
 }
 
+void EditGliderWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void EditGliderWindow::Event_Open()
 {
     centralWidget()->setMaximumHeight(kHeight);

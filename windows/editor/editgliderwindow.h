@@ -27,6 +27,8 @@ class EditGliderWindow : public QMainWindow {
 public:
     EditGliderWindow();
 
+    // Makes the window visible and brings it to the front.
+    void Show();
     void InitializeWindow();
     void HideGroups();
     void SetUnitLabels();
@@ -129,6 +131,8 @@ private:
     void BindTextField(CommitField* field, QString Glider::*target);
     void FillMomentRow(int row, const Moment& moment, int index);
     void BindMomentList();
+    // The moment a row shows, found through its hidden index cell; -1 or null for none.
+    int RowMomentIndex(int row) const;
     std::shared_ptr<Moment> RowMoment(int row) const;
     void MakeRowCurrent(int row);
     void SetCalcCaption();
