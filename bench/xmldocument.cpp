@@ -1,6 +1,6 @@
 #include "xmldocument.h"
 
-#include "model/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #include "controls/bargraph.h"
 
-#include "model/wholenumber.h"
+#include "numbers/wholenumber.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "controls/commitfield.h"
 
-#include "model/numbertext.h"
-#include "windows/editor/numberformat.h"
+#include "numbers/numbertext.h"
+#include "numbers/numberformat.h"
 
 #include <QKeyEvent>
 #include <QTimer>

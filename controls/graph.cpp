@@ -1,7 +1,7 @@
 #include "controls/graph.h"
 
-#include "model/numbertext.h"
-#include "model/wholenumber.h"
+#include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "model/elementtext.h"
 
-#include "model/numbertext.h"
+#include "numbers/numbertext.h"
 
 namespace ElementText {
 

@@ -1,7 +1,7 @@
 #include "model/firstelements.h"
 
-#include "model/numbertext.h"
-#include "model/wholenumber.h"
+#include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 
 namespace {
 // A glider with its moments holds some hundreds of tokens. Longer ranges are searched

@@ -1,6 +1,6 @@
 #include "model/glider.h"
 
-#include "model/wholenumber.h"
+#include "numbers/wholenumber.h"
 
 void Glider::AddMoment(const QString& name)
 {

@@ -1,7 +1,7 @@
 #include "model/globe.h"
 
 #include "model/dialogs.h"
-#include "model/wholenumber.h"
+#include "numbers/wholenumber.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "model/documenttext.h"
 #include "model/glider.h"
-#include "model/numbertext.h"
-#include "model/wholenumber.h"
+#include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 
 #include <memory>
 #include <vector>

@@ -6,12 +6,12 @@
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
 #include "model/globe.h"
-#include "model/numbertext.h"
-#include "model/wholenumber.h"
+#include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
-#include "windows/editor/numberformat.h"
+#include "numbers/numberformat.h"
 
 #include <QCheckBox>
 #include <QComboBox>

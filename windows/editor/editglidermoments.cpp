@@ -5,8 +5,8 @@
 
 #include "model/dialogs.h"
 #include "model/globe.h"
-#include "model/numbertext.h"
-#include "model/wholenumber.h"
+#include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/textentry.h"
 

@@ -6,7 +6,7 @@
 #include "controls/committextarea.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
-#include "model/numbertext.h"
+#include "numbers/numbertext.h"
 #include "windows/editor/textentry.h"
 
 #include <QCheckBox>

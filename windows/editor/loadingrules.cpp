@@ -1,7 +1,7 @@
 #include "windows/editor/loadingrules.h"
 
 #include "model/globe.h"
-#include "model/wholenumber.h"
+#include "numbers/wholenumber.h"
 
 namespace LoadingRules {
 

@@ -1,6 +1,6 @@
-#include "windows/editor/numberformat.h"
+#include "numbers/numberformat.h"
 
-#include "model/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "model/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <array>
 #include <charconv>

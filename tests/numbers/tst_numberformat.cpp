@@ -1,4 +1,4 @@
-#include "windows/editor/numberformat.h"
+#include "numbers/numberformat.h"
 
 #include <QTest>
 #include <limits>

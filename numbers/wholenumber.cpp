@@ -1,4 +1,4 @@
-#include "model/wholenumber.h"
+#include "numbers/wholenumber.h"
 
 #include <cmath>
 #include <limits>
