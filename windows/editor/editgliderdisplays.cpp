@@ -6,12 +6,11 @@
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
 #include "model/globe.h"
-#include "numbers/numbertext.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
-#include "numbers/numberformat.h"
+#include "windows/editor/valuetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,18 +22,13 @@
 namespace {
 
 const QString kCellMask = QStringLiteral("-#.0");
+constexpr int kValuePlaces = 2;
 
 QTableWidgetItem* PlainCell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
-}
-
-QString CellText(double value, int kind)
-{
-    const Units& u = *Globe::U;
-    return FormatNumber(u.ConvFromBase(value, kind), kCellMask) + u' ' + u.UAbbr(kind);
 }
 
 }
@@ -54,10 +48,10 @@ void EditGliderWindow::RefreshAllValues()
     CGAfield->ShowNumber(u.ConvFromBase(glider.CGAftLimit, Units::Length));
     MaxGrossField->ShowNumber(u.ConvFromBase(glider.MaxGross, Units::Mass));
     WingAreaField->ShowNumber(u.ConvFromBase(glider.WingArea, Units::Area));
-    WeightText->setText(NumberText::Write(Globe::Places(u.ConvFromBase(glider.TotalMass(), Units::Mass), 2)));
-    CGText->setText(NumberText::Write(Globe::Places(u.ConvFromBase(glider.CG(), Units::Length), 2)));
-    WingLoadText->setText(NumberText::Write(Globe::Places(WingLoad(), 2)));
-    CGPercentText->setText(NumberText::Write(CGpercent()) + QStringLiteral(" %"));
+    WeightText->setText(ValueText::AllUpWeight(glider, u, kValuePlaces));
+    CGText->setText(ValueText::CG(glider, u, kValuePlaces));
+    WingLoadText->setText(ValueText::WingLoading(glider, u, kValuePlaces));
+    CGPercentText->setText(ValueText::CGPercent(glider));
     BarGraph1->Value(WholeNumber::TruncateClamped(CGpercent()));
     if (Globe::Gl->TailDragger) {
         noseCheckBox->setChecked(false);
@@ -95,11 +89,11 @@ void EditGliderWindow::FillMomentRow(int row, const Moment& moment, int index)
         liquid->setCheckState(moment.Liquid ? Qt::Checked : Qt::Unchecked);
     }
     Listbox1->setItem(row, 2, liquid);
-    const int kind = moment.Liquid ? Units::Volume : Units::Mass;
-    Listbox1->setItem(row, 3, PlainCell(CellText(moment.Mass, kind)));
-    Listbox1->setItem(row, 5, PlainCell(CellText(moment.MinMass, kind)));
-    Listbox1->setItem(row, 6, PlainCell(CellText(moment.MaxMass, kind)));
-    Listbox1->setItem(row, 4, PlainCell(CellText(moment.Arm, Units::Length)));
+    const Units& u = *Globe::U;
+    Listbox1->setItem(row, 3, PlainCell(ValueText::MomentMass(moment, moment.Mass, u, kCellMask)));
+    Listbox1->setItem(row, 5, PlainCell(ValueText::MomentMass(moment, moment.MinMass, u, kCellMask)));
+    Listbox1->setItem(row, 6, PlainCell(ValueText::MomentMass(moment, moment.MaxMass, u, kCellMask)));
+    Listbox1->setItem(row, 4, PlainCell(ValueText::MomentArm(moment, u, kCellMask)));
 }
 
 void EditGliderWindow::RefreshGliderListPopup()

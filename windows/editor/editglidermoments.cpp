@@ -9,6 +9,7 @@
 #include "numbers/wholenumber.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/textentry.h"
+#include "windows/editor/valuetext.h"
 
 #include <QPushButton>
 
@@ -21,11 +22,6 @@ constexpr int kArm = 4;
 constexpr int kMinMass = 5;
 constexpr int kMaxMass = 6;
 
-int MassKind(const Moment& moment)
-{
-    return moment.Liquid ? Units::Volume : Units::Mass;
-}
-
 // What an opened cell's editor holds: the full stored value in display units,
 // without the list's rounding or unit text.
 QString RawValue(const Moment& moment, int column)
@@ -33,10 +29,10 @@ QString RawValue(const Moment& moment, int column)
     const Units& u = *Globe::U;
     switch (column) {
     case kName: return moment.Name;
-    case kMass: return NumberText::Write(u.ConvFromBase(moment.Mass, MassKind(moment)));
+    case kMass: return NumberText::Write(u.ConvFromBase(moment.Mass, ValueText::MassKind(moment)));
     case kArm: return NumberText::Write(u.ConvFromBase(moment.Arm, Units::Length));
-    case kMinMass: return NumberText::Write(u.ConvFromBase(moment.MinMass, MassKind(moment)));
-    case kMaxMass: return NumberText::Write(u.ConvFromBase(moment.MaxMass, MassKind(moment)));
+    case kMinMass: return NumberText::Write(u.ConvFromBase(moment.MinMass, ValueText::MassKind(moment)));
+    case kMaxMass: return NumberText::Write(u.ConvFromBase(moment.MaxMass, ValueText::MassKind(moment)));
     }
     return {};
 }
@@ -51,10 +47,10 @@ void WriteCell(Moment& moment, int column, const QString& text, bool checked)
             moment.Name = text;
         break;
     case kLiquid: moment.Liquid = checked; break;
-    case kMass: moment.Mass = u.BaseFromConv(n, MassKind(moment)); break;
+    case kMass: moment.Mass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
     case kArm: moment.Arm = u.BaseFromConv(n, Units::Length); break;
-    case kMinMass: moment.MinMass = u.BaseFromConv(n, MassKind(moment)); break;
-    case kMaxMass: moment.MaxMass = u.BaseFromConv(n, MassKind(moment)); break;
+    case kMinMass: moment.MinMass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
+    case kMaxMass: moment.MaxMass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
     }
 }
 

@@ -1,0 +1,135 @@
+#include "windows/editor/valuetext.h"
+
+#include <QTest>
+
+namespace {
+
+// The guide's example: 600 lbs at 100 in, a pilot of 180 lbs at 40 in and 10 lbs of
+// ballast at 20 in; limits 70 and 90 in, 1000 lbs gross, 110 sq ft of wing.
+Glider LoadedTwoSeater()
+{
+    Glider glider;
+    glider.CGForwardLimit = 70.0;
+    glider.CGAftLimit = 90.0;
+    glider.MaxGross = 1000.0;
+    glider.WingArea = 110.0;
+    for (const auto& [name, mass, arm] : {std::tuple{"Empty Glider", 600.0, 100.0}, std::tuple{"Pilot", 180.0, 40.0},
+                                          std::tuple{"Ballast", 10.0, 20.0}}) {
+        glider.AddMoment(QLatin1String(name));
+        glider.M.back()->Mass = mass;
+        glider.M.back()->Arm = arm;
+    }
+    return glider;
+}
+
+Units System(int system)
+{
+    Units units;
+    units.SetSystem(system);
+    return units;
+}
+
+Moment MakeMoment(double mass, double arm, bool liquid)
+{
+    Moment moment;
+    moment.Mass = mass;
+    moment.Arm = arm;
+    moment.Liquid = liquid;
+    return moment;
+}
+
+}
+
+class TestValueText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loading_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("cg");
+        QTest::addColumn<QString>("wingLoading");
+        QTest::newRow("main window, imperial") << 0 << 2 << "790" << "85.32" << "7.18";
+        QTest::newRow("main window, metric") << 1 << 2 << "358.34" << "216.7" << "35.06";
+        QTest::newRow("one decimal, as the sheet") << 0 << 1 << "790" << "85.3" << "7.2";
+    }
+    void loading()
+    {
+        QFETCH(int, system);
+        QFETCH(int, places);
+        const Glider glider = LoadedTwoSeater();
+        const Units units = System(system);
+        QTEST(ValueText::AllUpWeight(glider, units, places), "weight");
+        QTEST(ValueText::CG(glider, units, places), "cg");
+        QTEST(ValueText::WingLoading(glider, units, places), "wingLoading");
+        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("76 %"));
+    }
+
+    void cgPercentKeepsItsSign()
+    {
+        Glider glider = LoadedTwoSeater();
+        glider.CGForwardLimit = 86.0;
+        glider.CGAftLimit = 106.0;
+        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("-3 %"));
+        glider.CGAftLimit = glider.CGForwardLimit;
+        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("0 %"));
+    }
+
+    void roundedValues_data()
+    {
+        QTest::addColumn<double>("base");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative values are cut") << -12.37 << int(Units::Length) << 0 << 1 << "-12.3 in";
+        QTest::newRow("an exact half is cut") << 14.25 << int(Units::Length) << 0 << 1 << "14.2 in";
+        QTest::newRow("more than half is raised") << 1000.0 << int(Units::Mass) << 1 << 1 << "453.6 kg";
+        QTest::newRow("whole numbers without a point") << 35.0 << int(Units::Mass) << 0 << 2 << "35 lbs";
+        QTest::newRow("wheel load of zero") << 0.0 << int(Units::Mass) << 1 << 1 << "0 kg";
+        QTest::newRow("water as a volume") << 83.45404 << int(Units::Volume) << 0 << 2 << "10 gal";
+    }
+    void roundedValues()
+    {
+        QFETCH(double, base);
+        QFETCH(int, kind);
+        QFETCH(int, system);
+        QFETCH(int, places);
+        QFETCH(QString, text);
+        const Units units = System(system);
+        QCOMPARE(ValueText::RoundedWithUnit(base, kind, units, places), text);
+        QCOMPARE(ValueText::Rounded(base, kind, units, places), text.section(u' ', 0, 0));
+    }
+
+    void momentCells_data()
+    {
+        QTest::addColumn<double>("mass");
+        QTest::addColumn<double>("arm");
+        QTest::addColumn<bool>("liquid");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("massText");
+        QTest::addColumn<QString>("armText");
+        QTest::newRow("water in gallons") << 100.0 << 100.0 << true << 0 << "12.0 gal" << "100.0 in";
+        QTest::newRow("water in litres") << 100.0 << 100.0 << true << 1 << "45.4 ltr" << "254.0 cm";
+        QTest::newRow("a pilot") << 170.0 << -2.46 << false << 0 << "170.0 lbs" << "-2.5 in";
+        QTest::newRow("a pilot, metric") << 170.0 << -2.46 << false << 1 << "77.1 kg" << "-6.2 cm";
+    }
+    void momentCells()
+    {
+        QFETCH(double, mass);
+        QFETCH(double, arm);
+        QFETCH(bool, liquid);
+        QFETCH(int, system);
+        const Moment moment = MakeMoment(mass, arm, liquid);
+        const Units units = System(system);
+        const QString cell = QStringLiteral("-#.0");
+        QTEST(ValueText::MomentMass(moment, moment.Mass, units, cell), "massText");
+        QTEST(ValueText::MomentArm(moment, units, cell), "armText");
+        QCOMPARE(ValueText::MassKind(moment), liquid ? int(Units::Volume) : int(Units::Mass));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestValueText)
+#include "tst_valuetext.moc"

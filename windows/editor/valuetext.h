@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/glider.h"
+#include "model/units.h"
+
+#include <QString>
+
+// The texts of shown values, for every window and the printed sheet. A value held in
+// base units is converted to the display units of its kind, then either rounded
+// with Globe::Places to the decimals the window shows or shaped by a display mask
+// with FormatNumber, and followed by a blank and its unit abbreviation where the
+// window shows the unit beside the number. Each caller passes its own decimals or
+// mask, so a window never composes such a text itself.
+namespace ValueText {
+
+// A number already in display units, rounded to `places` decimals: "85.32", "-1.2".
+QString Number(double displayValue, int places);
+// A number text, a blank and the abbreviation of the unit kind: "85.32 in".
+QString WithUnit(const QString& number, int kind, const Units& units);
+
+// A base value in display units, rounded to `places` decimals, without its unit.
+QString Rounded(double baseValue, int kind, const Units& units, int places);
+// The same followed by its unit: "453.6 kg".
+QString RoundedWithUnit(double baseValue, int kind, const Units& units, int places);
+// A base value in display units shaped by the mask, followed by its unit: "12.0 gal".
+QString Masked(double baseValue, int kind, const Units& units, const QString& mask);
+
+// The loading of a glider, without units (the main window names them in its labels).
+QString AllUpWeight(const Glider& glider, const Units& units, int places);
+QString CG(const Glider& glider, const Units& units, int places);
+// The wing loading of LoadingRules::WingLoad, which is already in display units.
+QString WingLoading(const Glider& glider, const Units& units, int places);
+// The whole CG percent of LoadingRules::CGpercent followed by " %": "35 %", "-3 %".
+QString CGPercent(const Glider& glider);
+
+// The unit kind of a moment's masses: a liquid's are shown as a volume.
+int MassKind(const Moment& moment);
+// One of the moment's masses (its Mass, MinMass or MaxMass, in pounds) in the
+// moment's mass kind, shaped by the mask, with its unit: "12.0 gal", "170.0 lbs".
+QString MomentMass(const Moment& moment, double pounds, const Units& units, const QString& mask);
+// The moment's arm shaped by the mask, with its unit: "254.0 cm".
+QString MomentArm(const Moment& moment, const Units& units, const QString& mask);
+
+}
