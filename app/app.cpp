@@ -33,20 +33,20 @@ class App* App()
 
 void App::MakeMenuItems()
 {
-    for (const MenuSpec& menu : MenuBarSpec()) {
-        for (const MenuItemSpec& spec : menu.items) {
-            if (QLatin1String(spec.caption) == QLatin1String("-"))
+    for (const MenuEntry& menu : MenuBarEntries()) {
+        for (const MenuItemEntry& entry : menu.items) {
+            if (entry.IsSeparator())
                 continue;
-            auto* action = new QAction(QString::fromLatin1(spec.caption), this);
-            action->setObjectName(QLatin1String(spec.name));
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-            if (spec.role == MenuItemSpec::Role::Quit)
+            auto* action = new QAction(QString::fromLatin1(entry.caption), this);
+            action->setObjectName(QLatin1String(entry.name));
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            if (entry.role == MenuItemEntry::Role::Quit)
                 action->setMenuRole(QAction::QuitRole);
-            else if (spec.role == MenuItemSpec::Role::About)
+            else if (entry.role == MenuItemEntry::Role::About)
                 action->setMenuRole(QAction::AboutRole);
             else
                 action->setMenuRole(QAction::NoRole);
-            m_items.insert(action->objectName(), {action, spec.autoEnable});
+            m_items.insert(action->objectName(), {action, entry.autoEnable});
         }
     }
     connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);

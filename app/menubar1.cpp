@@ -23,11 +23,11 @@ void MenuBar1::Untitled4() { BuildMenu(4); }
 
 void MenuBar1::BuildMenu(int index)
 {
-    const MenuSpec& spec = MenuBarSpec().at(index);
-    QMenu* menu = addMenu(QString::fromLatin1(spec.caption));
-    menu->setObjectName(QLatin1String(spec.name));
-    for (const MenuItemSpec& item : spec.items) {
-        if (QLatin1String(item.caption) == QLatin1String("-"))
+    const MenuEntry& entry = MenuBarEntries().at(index);
+    QMenu* menu = addMenu(QString::fromLatin1(entry.caption));
+    menu->setObjectName(QLatin1String(entry.name));
+    for (const MenuItemEntry& item : entry.items) {
+        if (item.IsSeparator())
             menu->addSeparator()->setObjectName(QLatin1String(item.name));
         else
             menu->addAction(App()->MenuItem(QLatin1String(item.name)));

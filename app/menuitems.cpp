@@ -1,9 +1,9 @@
 #include "app/menuitems.h"
 
-const QList<MenuSpec>& MenuBarSpec()
+const QList<MenuEntry>& MenuBarEntries()
 {
-    using Role = MenuItemSpec::Role;
-    static const QList<MenuSpec> menus{
+    using Role = MenuItemEntry::Role;
+    static const QList<MenuEntry> menus{
         {"FileMenu", "&File", {
             {"FileNewFile", "New File", "Ctrl+N", true},
             {"FileOpen", "Open", "Ctrl+O", true},
