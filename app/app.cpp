@@ -5,6 +5,7 @@
 #include "app/menubar1.h"
 #include "app/menuitems.h"
 #include "app/splash.h"
+#include "controls/command.h"
 #include "controls/pendingentry.h"
 #include "model/dialogs.h"
 #include "model/documentcommands.h"
@@ -70,10 +71,7 @@ QAction* App::MenuItem(const QString& name) const
 
 void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
 {
-    connect(MenuItem(name), &QAction::triggered, this, [handler = std::move(handler)] {
-        CommitPendingEntry();
-        handler();
-    });
+    Command::Bind(MenuItem(name), [handler = std::move(handler)] { handler(); });
 }
 
 void App::UpdateMenuItems()

@@ -7,9 +7,24 @@
 #include "app/pictures.h"
 #include "app/splash.h"
 
+#include "model/dialogs.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
 #include "windows/editor/editgliderwindow.h"
+
+#include <QDir>
+
+namespace {
+
+// Hands the address to the desktop. When it has nothing to open it with, the user is
+// told what to open by hand, since a Help command that does nothing looks broken.
+void OpenOrTell(const QUrl& url, const QString& failure)
+{
+    if (!TheDesktop().OpenUrl(url))
+        TheDialogs().Message(failure);
+}
+
+}
 
 bool App::FileSaveAs_Action()
 {
@@ -94,7 +109,8 @@ bool App::FilePrintPreview_Action()
 
 bool App::HelpGettingStarted_Action()
 {
-    TheDesktop().OpenUrl(QUrl::fromLocalFile(UserGuidePath()));
+    OpenOrTell(QUrl::fromLocalFile(UserGuidePath()), QStringLiteral("Could not open the user guide.  Open this file by hand: ") +
+                                                          QDir::toNativeSeparators(UserGuidePath()));
     return true;
 }
 
@@ -112,13 +128,15 @@ bool App::HelpAboutQuorvel_Action()
 
 bool App::HelpSendFeedback_Action()
 {
-    TheDesktop().OpenUrl(QUrl(QStringLiteral("mailto:") + HelpAddresses::Feedback));
+    OpenOrTell(QUrl(QStringLiteral("mailto:") + HelpAddresses::Feedback),
+               QStringLiteral("Could not start a mail program.  Send your feedback by hand to: ") + HelpAddresses::Feedback);
     return true;
 }
 
 bool App::HelpQuorvelWebsite_Action()
 {
-    TheDesktop().OpenUrl(QUrl(HelpAddresses::Website));
+    OpenOrTell(QUrl(HelpAddresses::Website),
+               QStringLiteral("Could not open a web browser.  Open this address by hand: ") + HelpAddresses::Website);
     return true;
 }
 

@@ -2,12 +2,20 @@
 #include "model/installable.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace {
 
 class PlatformDesktop final : public Desktop {
 public:
-    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        // The platform hands a file to its opener without looking, and a missing
+        // file then fails out of sight.
+        if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+            return false;
+        return QDesktopServices::openUrl(url);
+    }
 };
 
 PlatformDesktop platform;

@@ -33,6 +33,8 @@ Dialogs::Answer QtDialogs::Ask(const QString& text, Buttons buttons, Icon icon)
     QMessageBox box(icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
                     ButtonsOf(buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // A message may name a file or an address for the user to copy.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     return AnswerOf(box.exec());
 }
 

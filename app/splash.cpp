@@ -15,6 +15,11 @@ namespace {
 
 QPointer<class splash> instance;
 
+QString VersionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Bug);
+}
+
 // The small picture beside the product name.
 class IconCanvas final : public QWidget {
 public:
@@ -50,7 +55,9 @@ splash::splash()
     Canvas1->setGeometry(99, 38, 35, 32);
     Canvas1->setEnabled(false);
     Canvas1->setFocusPolicy(Qt::NoFocus);
-    version = new QLabel(QStringLiteral("Untitled"), this);
+    // Written at once, not at the first activation: a message at start-up can come
+    // up before the splash is ever active.
+    version = new QLabel(VersionLine(), this);
     version->setGeometry(149, 67, 202, 17);
     for (QLabel* label : {StaticText4, version}) {
         label->setTextFormat(Qt::PlainText);
@@ -84,7 +91,7 @@ void splash::Event_Activate()
         Timer1->start();
     else
         Timer1->stop();
-    version->setText(QStringLiteral("Version %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Bug));
+    version->setText(VersionLine());
 }
 
 void splash::Timer1_Action()

@@ -8,7 +8,6 @@
 #include "model/filetypes.h"
 #include "windows/editor/editgliderwindow.h"
 
-#include <QStringList>
 #include <memory>
 
 namespace {
@@ -71,6 +70,15 @@ QString DocumentArgument(const QStringList& arguments)
 
 }
 
+void Launch(class App& app, const QStringList& arguments)
+{
+    MakeDefaultView();
+    app.Event_Open();
+    const QString document = DocumentArgument(arguments);
+    if (!document.isEmpty())
+        app.Event_OpenDocument(document);
+}
+
 int Main(int argc, char** argv)
 {
     InitFileTypes();
@@ -80,11 +88,7 @@ int Main(int argc, char** argv)
     MainWindowView view;
     InstallDocumentView(&view);
     ApplicationAddMenuHandlers(*app);
-    MakeDefaultView();
-    app->Event_Open();
-    const QString document = DocumentArgument(app->arguments());
-    if (!document.isEmpty())
-        app->Event_OpenDocument(document);
+    Launch(*app, app->arguments());
     const int code = app->exec();
     InstallDocumentView(nullptr);
     InstallDialogs(nullptr);

@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 
 Tools::Tools(QWidget* parent)
@@ -23,9 +24,11 @@ Tools::Tools(QWidget* parent)
     SolverTool = AddItem("SolverTool", "Solver", Solver32());
     GraphTool = AddItem("GraphTool", "Graph", graph32());
     loadTool = AddItem("loadTool", "Wheel Load", load32());
-    // Created pushed; nothing reads or changes that state afterwards.
+    // Created pushed, and it stays so: alone in an exclusive group, a click cannot
+    // release it.
     loadTool->setCheckable(true);
     loadTool->setChecked(true);
+    (new QActionGroup(this))->addAction(loadTool);
 }
 
 ToolCommand CommandOf(const QString& itemName)

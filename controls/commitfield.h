@@ -1,13 +1,14 @@
 #pragma once
 
 #include "controls/entrycommit.h"
+#include "controls/pendingentry.h"
 
 #include <QLineEdit>
 
 // A one-line entry field that commits the way every window of the program takes
 // typed values: on Return (after which the focus moves to the next control) and on
 // losing the focus; it selects all its text on gaining the focus.
-class CommitField : public QLineEdit {
+class CommitField : public QLineEdit, public PendingEntry {
     Q_OBJECT
 
 public:
@@ -25,6 +26,8 @@ public:
     void KeyDown(int key);
     void LostFocus();
     void GotFocus();
+
+    void CommitEntry() override { LostFocus(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/entrycommit.h"
+#include "controls/pendingentry.h"
 
 #include <QTextEdit>
 
@@ -8,7 +9,7 @@
 // focus in the same way, but keeps its selection on gaining the focus. Return moves
 // the focus on and does not reach the text, since the comments stored are the text
 // as it stood before the key.
-class CommitTextArea : public QTextEdit {
+class CommitTextArea : public QTextEdit, public PendingEntry {
     Q_OBJECT
 
 public:
@@ -21,6 +22,8 @@ public:
     // True when the key was consumed.
     bool KeyDown(int key);
     void LostFocus();
+
+    void CommitEntry() override { LostFocus(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

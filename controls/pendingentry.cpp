@@ -1,15 +1,14 @@
 #include "controls/pendingentry.h"
 
-#include "controls/commitfield.h"
-#include "controls/committextarea.h"
-
 #include <QApplication>
+#include <QWidget>
 
 void CommitPendingEntry()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<CommitField*>(focus))
-        field->LostFocus();
-    else if (auto* area = qobject_cast<CommitTextArea*>(focus))
-        area->LostFocus();
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* entry = dynamic_cast<PendingEntry*>(widget)) {
+            entry->CommitEntry();
+            return;
+        }
+    }
 }

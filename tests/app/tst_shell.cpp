@@ -13,20 +13,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
 class RecordingDesktop final : public Desktop {
 public:
-    RecordingDesktop() { InstallDesktop(this); }
+    explicit RecordingDesktop(bool opens) : m_opens(opens) { InstallDesktop(this); }
     ~RecordingDesktop() override { InstallDesktop(nullptr); }
     QList<QUrl> opened;
     bool OpenUrl(const QUrl& url) override
     {
         opened << url;
-        return false;
+        return m_opens;
     }
+
+private:
+    bool m_opens;
 };
 
 QAction* ToolItem(const char* name)
@@ -141,7 +147,8 @@ private slots:
 
     void helpCommandsHandTheirAddressesToThePlatform()
     {
-        RecordingDesktop desktop;
+        ScriptedDialogs dialogs;
+        RecordingDesktop desktop(true);
         App()->MenuItem(QStringLiteral("HelpGettingStarted"))->trigger();
         App()->MenuItem(QStringLiteral("HelpSendFeedback"))->trigger();
         App()->MenuItem(QStringLiteral("HelpQuorvelWebsite"))->trigger();
@@ -151,6 +158,38 @@ private slots:
         QCOMPARE(desktop.opened[2], QUrl(HelpAddresses::Website));
         QCOMPARE(desktop.opened[1].scheme(), QStringLiteral("mailto"));
         QCOMPARE(desktop.opened[2].scheme(), QStringLiteral("https"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // A desktop without a PDF viewer, mail program or browser: the user is told
+    // which file or address to open by hand.
+    void failedHelpCommandsNameTheirFileOrAddress()
+    {
+        ScriptedDialogs dialogs;
+        RecordingDesktop desktop(false);
+        StartDocument();
+        for (const char* item : {"HelpGettingStarted", "HelpSendFeedback", "HelpQuorvelWebsite"})
+            App()->MenuItem(QLatin1String(item))->trigger();
+        QCOMPARE(dialogs.shown,
+                 (QStringList{QStringLiteral("Could not open the user guide.  Open this file by hand: ") +
+                                  QDir::toNativeSeparators(ResourcesFolder() + QStringLiteral("/Quorvel_User_Guide.pdf")),
+                              QStringLiteral("Could not start a mail program.  Send your feedback by hand to: ") +
+                                  HelpAddresses::Feedback,
+                              QStringLiteral("Could not open a web browser.  Open this address by hand: ") +
+                                  HelpAddresses::Website}));
+    }
+
+    void wheelLoadKeepsItsPushedLook()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        auto* button = qobject_cast<QToolButton*>(EditGliderWindow()->Tools1->widgetForAction(ToolItem("loadTool")));
+        QVERIFY(button);
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->isChecked());
+            QVERIFY(ToolItem("loadTool")->isChecked());
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // Answers the program's message boxes and file dialogs from a script, and records
 // every text shown, so tests never wait on a person. Installs itself for its life.
@@ -18,10 +19,13 @@ public:
     QList<QStringList> filters;   // name filters of the file dialogs shown
     QStringList suggested;        // names offered by save dialogs
     int unexpected = 0;           // questions or dialogs with no scripted answer
+    std::function<void()> onShow; // runs as each message box comes up, to see what lies behind it
 
     Answer Ask(const QString& text, Buttons buttons, Icon) override
     {
         shown << text;
+        if (onShow)
+            onShow();
         if (buttons == Buttons::Ok)
             return Answer::Ok;
         if (answers.isEmpty()) {

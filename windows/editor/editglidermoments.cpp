@@ -3,6 +3,7 @@
 // committed cell goes straight into its moment in base units.
 #include "windows/editor/editgliderwindow.h"
 
+#include "controls/command.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
@@ -62,10 +63,12 @@ void EditGliderWindow::BindMomentList()
     Listbox1->KeyDown = [this](int key) { return Listbox1_KeyDown(key); };
     Listbox1->CellKeyDown = [this](int row, int column, int key) { return Listbox1_CellKeyDown(row, column, key); };
     Listbox1->CellAction = [this](int row, int column) { Listbox1_CellAction(row, column); };
-    connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
-    connect(BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
-    connect(BevelButton5, &QPushButton::clicked, this, [this] { BevelButton5_Action(); });
-    connect(CalcButton, &QPushButton::clicked, this, [this] { CalcButton_Action(); });
+    connect(Listbox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Listbox1_SelectionChanged(); });
+    Command::Bind(BevelButton1, [this] { BevelButton1_Action(); });
+    Command::Bind(BevelButton3, [this] { BevelButton3_Action(); });
+    Command::Bind(BevelButton5, [this] { BevelButton5_Action(); });
+    Command::Bind(CalcButton, [this] { CalcButton_Action(); });
 }
 
 int EditGliderWindow::RowMomentIndex(int row) const
@@ -97,9 +100,21 @@ void EditGliderWindow::MakeRowCurrent(int row)
     SetCalcCaption();
 }
 
+void EditGliderWindow::Listbox1_SelectionChanged()
+{
+    // The highlighted row is the current moment whatever moved it: a click, any key,
+    // type-ahead or a selection made in code. The rebuild of the list selects the
+    // current moment's row itself, with this handler blocked.
+    const QModelIndexList selected = Listbox1->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        MakeRowCurrent(selected.first().row());
+}
+
 bool EditGliderWindow::Listbox1_CellClick(int row, int column, int, int)
 {
     MakeRowCurrent(row);
+    // The list does not select a row whose cell the click opens, so it is selected here.
+    Listbox1->selectRow(row);
     EditMomentCell(row, column);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "app/menubar1.h"
 #include "app/tools.h"
 #include "controls/bargraph.h"
+#include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
 #include "controls/decimalpointdelegate.h"
@@ -64,10 +65,11 @@ Field* MakeField(QWidget* parent, const QRect& geometry)
     return field;
 }
 
-QPushButton* MakeBevelButton(QWidget* parent, const QString& caption, const QRect& geometry,
+QPushButton* MakeBevelButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                              const char* background = nullptr)
 {
     auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
     if (background)
@@ -89,7 +91,6 @@ EditGliderWindow::EditGliderWindow()
     setMenuBar(new MenuBar1(this));
     Tools1 = new Tools(this);
     addToolBar(Qt::TopToolBarArea, Tools1);
-    connect(Tools1, &QToolBar::actionTriggered, this, [this](QAction* item) { Tools1_Action(item); });
     auto* content = new QWidget(this);
     content->setMinimumSize(64, 64);
     content->setMaximumWidth(kWidth);
@@ -100,6 +101,7 @@ EditGliderWindow::EditGliderWindow()
     BuildMoments(content);
     BuildCalculatedValues(content);
     SetTabOrder();
+    BindToolbar();
     BindParameterFields();
     BindMomentList();
     Event_Open();
@@ -155,9 +157,9 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     GroupBox3 = new QGroupBox(QStringLiteral("Glider Moments"), content);
     GroupBox3->setGeometry(10, 213, 766, 263);
     QWidget* g = GroupBox3;
-    BevelButton1 = MakeBevelButton(g, QStringLiteral("Create New Moment"), {12, 24, 150, 26});
-    BevelButton5 = MakeBevelButton(g, QStringLiteral("Add list of moments"), {168, 24, 150, 26});
-    CalcButton = MakeBevelButton(g, QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
+    BevelButton1 = MakeBevelButton(g, "BevelButton1", QStringLiteral("Create New Moment"), {12, 24, 150, 26});
+    BevelButton5 = MakeBevelButton(g, "BevelButton5", QStringLiteral("Add list of moments"), {168, 24, 150, 26});
+    CalcButton = MakeBevelButton(g, "CalcButton", QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
     Listbox1 = MakeField<MomentList>(g, {14, 56, 738, 163});
     Listbox1->setColumnCount(7);
     Listbox1->verticalHeader()->hide();
@@ -173,7 +175,7 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     const int offsets[] = {-45, -45, -45, -55};
     for (int column = 3; column <= 6; ++column)
         Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offsets[column - 3], Listbox1));
-    BevelButton3 = MakeBevelButton(g, QStringLiteral("Delete Selected Moment"), {574, 226, 178, 26}, "#CD9A9A");
+    BevelButton3 = MakeBevelButton(g, "BevelButton3", QStringLiteral("Delete Selected Moment"), {574, 226, 178, 26}, "#CD9A9A");
 }
 
 void EditGliderWindow::BuildCalculatedValues(QWidget* content)
@@ -215,6 +217,7 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);
     AlertBox->setSelectionBehavior(QAbstractItemView::SelectRows);
     AlertBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AlertBox->setTabKeyNavigation(false);
 }
 
 void EditGliderWindow::SetTabOrder()
@@ -223,6 +226,13 @@ void EditGliderWindow::SetTabOrder()
                                 PopupMenu2, noseCheckBox, Comments, Listbox1, AlertBox, GliderPopup};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void EditGliderWindow::BindToolbar()
+{
+    for (QAction* item : Tools1->actions())
+        if (!item->isSeparator())
+            Command::Bind(item, [this, item] { Tools1_Action(item); });
 }
 
 void EditGliderWindow::Tools1_Action(QAction* item)
@@ -257,6 +267,9 @@ void EditGliderWindow::Tools1_Action(QAction* item)
 
 void EditGliderWindow::Show()
 {
+    // Built before it shows: a window shown over a message or behind the splash is
+    // not activated first, and must never show its design texts.
+    InitializeWindow();
     show();
     raise();
     activateWindow();
@@ -409,7 +422,7 @@ class EditGliderWindow* EditGliderWindow()
 {
     if (!instance) {
         instance = new class EditGliderWindow;
-        instance->show();
+        instance->Show();
     }
     return instance;
 }

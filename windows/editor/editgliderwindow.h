@@ -27,7 +27,7 @@ class EditGliderWindow : public QMainWindow {
 public:
     EditGliderWindow();
 
-    // Makes the window visible and brings it to the front.
+    // Rebuilds the window from the model, makes it visible and brings it to the front.
     void Show();
     void InitializeWindow();
     void HideGroups();
@@ -51,6 +51,7 @@ public:
     bool PopupMenu2_MouseDown(int x, int y);
     void noseCheckBox_Action();
 
+    void Listbox1_SelectionChanged();
     bool Listbox1_CellClick(int row, int column, int x, int y);
     void EditMomentCell(int row, int column);
     void Listbox1_CellAction(int row, int column);
@@ -126,6 +127,7 @@ private:
     void BuildCalculatedValues(QWidget* content);
     void SetListColumns();
     void SetTabOrder();
+    void BindToolbar();
     void BindParameterFields();
     void BindNumberField(CommitField* field, double Glider::*target, int kind);
     void BindTextField(CommitField* field, QString Glider::*target);

@@ -8,6 +8,7 @@ MomentList::MomentList(QWidget* parent)
     : QTableWidget(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     viewport()->installEventFilter(this);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         // Only the user's toggle of a check box arrives here: the program fills the
@@ -45,11 +46,6 @@ void MomentList::CloseOpenCell()
 bool MomentList::HasOpenCell() const
 {
     return m_editor;
-}
-
-int MomentList::OpenRow() const
-{
-    return m_editIndex.row();
 }
 
 void MomentList::commitData(QWidget* editor)
@@ -125,6 +121,14 @@ void MomentList::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)
         return;
     QTableWidget::keyPressEvent(event);
+}
+
+QModelIndex MomentList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A whole row is selected, so moving along it would change nothing the user sees.
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
 }
 
 QItemSelectionModel::SelectionFlags MomentList::selectionCommand(const QModelIndex& index, const QEvent*) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/pendingentry.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableWidget>
@@ -10,8 +12,10 @@ class QLineEdit;
 // The moments list: a table whose cells the program opens for editing one at a time.
 // It turns Qt's item-view events into the main window's cell events: a click, a key
 // while no cell is open, a key while one is open, and the commit of a cell, which
-// runs after the cell's editor has closed and only when its text was edited.
-class MomentList : public QTableWidget {
+// runs after the cell's editor has closed and only when its text was edited. It
+// moves from row to row like a list: Tab leaves it for the next control, Home and
+// End go to the first and last row.
+class MomentList : public QTableWidget, public PendingEntry {
     Q_OBJECT
 
 public:
@@ -27,11 +31,14 @@ public:
     // Closes the open cell, committing it when it was edited.
     void CloseOpenCell();
     bool HasOpenCell() const;
-    int OpenRow() const;
+
+    // Commits and closes an open cell, as leaving it would.
+    void CommitEntry() override { CloseOpenCell(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 

@@ -46,6 +46,20 @@ QLineEdit* OpenEditor(MomentList* list)
     return qobject_cast<QLineEdit*>(list->viewport()->focusWidget());
 }
 
+int HighlightedRow(const MomentList* list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+QStringList MomentNames()
+{
+    QStringList names;
+    for (const auto& moment : Globe::Gl->M)
+        names << moment->Name;
+    return names;
+}
+
 QStringList Alerts(const Window& w)
 {
     QStringList rows;
@@ -355,6 +369,79 @@ private slots:
         QTest::keyClick(w->Listbox1, Qt::Key_Up);
         QCOMPARE(Globe::Gl->MomentIndex, 1);
         QCOMPARE(w->Listbox1->selectionModel()->selectedRows().first().row(), 1);
+    }
+
+    // Whatever moves the highlight moves the current moment with it: the calculator
+    // names the highlighted moment and Delete removes that one.
+    void highlightedRowIsTheCurrentMoment_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("highlighted");
+        QTest::newRow("a cell clicked open, then Escape") << 0 << "click" << 2;
+        QTest::newRow("type-ahead") << 0 << "D" << 3;
+        QTest::newRow("PageDown") << 0 << "PgDown" << 4;
+        QTest::newRow("PageUp") << 3 << "PgUp" << 0;
+        QTest::newRow("Home") << 3 << "Home" << 0;
+        QTest::newRow("End") << 1 << "End" << 4;
+        QTest::newRow("Ctrl+End") << 1 << "Ctrl+End" << 4;
+        QTest::newRow("Ctrl+Home") << 3 << "Ctrl+Home" << 0;
+        QTest::newRow("Down") << 1 << "Down" << 2;
+        QTest::newRow("Up") << 1 << "Up" << 0;
+        QTest::newRow("selection made in code") << 0 << "code" << 3;
+    }
+    void highlightedRowIsTheCurrentMoment()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, action);
+        QFETCH(int, highlighted);
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->M.clear();
+        const QStringList names{"Ann", "Ben", "Cid", "Dan", "Eve"};
+        for (const QString& name : names)
+            AddMoment(name, 1.0, 1.0);
+        Globe::Gl->MomentIndex = start;
+        w->InitializeWindow();
+        w->Listbox1->setFocus();
+        if (action == QLatin1String("click")) {
+            ClickCell(w->Listbox1, highlighted, 3);
+            QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Escape);
+        } else if (action == QLatin1String("code")) {
+            w->Listbox1->selectRow(highlighted);
+        } else {
+            QTest::keySequence(w->Listbox1, QKeySequence(action));
+        }
+        QCOMPARE(HighlightedRow(w->Listbox1), highlighted);
+        QCOMPARE(Globe::Gl->MomentIndex, highlighted);
+        QCOMPARE(w->CalcButton->text(), QStringLiteral("Calculate from weighing(s): ") + names[highlighted]);
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+        QStringList remaining = names;
+        remaining.removeAt(highlighted);
+        QCOMPARE(MomentNames(), remaining);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // With no cell open, Tab and Shift+Tab leave the list along the window's tab
+    // order, so the alerts and the glider popup are reached by keyboard.
+    void tabLeavesTheListWhenNoCellIsOpen()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        AddMoment(QStringLiteral("Pilot"), 80.0, 10.0);
+        AddMoment(QStringLiteral("Ballast"), 5.0, 10.0);
+        Globe::Gl->MomentIndex = 1;
+        w->InitializeWindow();
+        w->Listbox1->setFocus();
+        const QList<std::pair<Qt::KeyboardModifiers, QWidget*>> walk{
+            {Qt::NoModifier, w->AlertBox}, {Qt::NoModifier, w->GliderPopup}, {Qt::ShiftModifier, w->AlertBox},
+            {Qt::ShiftModifier, w->Listbox1}, {Qt::ShiftModifier, w->Comments}};
+        for (const auto& [modifiers, next] : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QCOMPARE(Globe::Gl->MomentIndex, 1);
+        QCOMPARE(HighlightedRow(w->Listbox1), 1);
     }
 
     void createNewMoment()
