@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,6 +47,70 @@ QStringList PopupRows(const QComboBox& popup)
 }
 
 const char* const kGliderItems[] = {"GlidersDelete", "GlidersClone", "ToolsSolver", "ToolsWheelLoads", "ToolsGraphs"};
+
+struct MenuRow {
+    int menu;
+    int position;  // -1: the menu itself
+    const char* name;
+    const char* caption;  // "-" for a separator
+    const char* shortcut;
+    bool withGliders;
+    bool withoutGliders;
+};
+
+const MenuRow kMenuBar[] = {
+    {0, -1, "FileMenu", "&File", "", true, true},
+    {0, 0, "FileNewFile", "New File", "Ctrl+N", true, true},
+    {0, 1, "FileOpen", "Open", "Ctrl+O", true, true},
+    {0, 2, "UntitledSeparator1", "-", "", true, true},
+    {0, 3, "FileSave", "Save", "Ctrl+S", true, true},
+    {0, 4, "FileSaveAs", "Save As...", "Ctrl+Shift+S", true, true},
+    {0, 5, "UntitledSeparator", "-", "", true, true},
+    {0, 6, "FileExport", "Export Glider...", "", true, true},
+    {0, 7, "FileImport", "Import...", "", true, true},
+    {0, 8, "UntitledSeparator0", "-", "", true, true},
+    {0, 9, "FilePageSetup", "Page Setup...", "Ctrl+Shift+P", true, true},
+    {0, 10, "FilePrint", "Print...", "Ctrl+P", true, true},
+    {0, 11, "FilePrintPreview", "Print Preview...", "", true, true},
+    {0, 12, "UntitledSeparator3", "-", "", true, true},
+    {0, 13, "FileQuit", "&Quit", "Ctrl+Q", true, true},
+    {1, -1, "EditMenu", "&Edit", "", true, true},
+    {1, 0, "EditUndo", "&Undo", "Ctrl+Z", true, true},
+    {1, 1, "UntitledMenu1", "-", "", true, true},
+    {1, 2, "EditCut", "Cu&t", "Ctrl+X", true, true},
+    {1, 3, "EditCopy", "&Copy", "Ctrl+C", true, true},
+    {1, 4, "EditPaste", "&Paste", "Ctrl+V", true, true},
+    {1, 5, "EditClear", "&Delete", "", true, true},
+    {1, 6, "UntitledMenu0", "-", "", true, true},
+    {1, 7, "EditSelectAll", "Select &All", "Ctrl+A", true, true},
+    {2, -1, "GlidersMenu", "&Glider", "", true, true},
+    {2, 0, "GlidersAdd", "Add", "", true, true},
+    {2, 1, "GlidersDelete", "Delete", "", true, false},
+    {2, 2, "GlidersClone", "Duplicate", "", true, false},
+    {3, -1, "ToolsMenu", "&Tools", "", true, true},
+    {3, 0, "ToolsQuickCG", "Quick CG", "", true, true},
+    {3, 1, "ToolsSolver", "Solver", "", true, false},
+    {3, 2, "ToolsGraphs", "Graphs", "", true, false},
+    {3, 3, "ToolsWheelLoads", "Find Wheel Loads", "", true, false},
+    {4, -1, "HelpMenu", "&Help", "", true, true},
+    {4, 0, "HelpGettingStarted", "User guide", "", true, true},
+    {4, 1, "HelpSendFeedback", "Send Feedback", "", true, true},
+    {4, 2, "HelpQuorvelWebsite", "Quorvel Website", "", true, true},
+    {4, 3, "UntitledSeparator4", "-", "", true, true},
+    {4, 4, "HelpAboutQuorvel", "About Quorvel", "", true, true},
+};
+
+// The menu itself at position -1, else its entry at that position.
+const QAction* EntryAt(const QMainWindow& window, int menu, int position)
+{
+    const QList<QAction*> menus = window.menuBar()->actions();
+    if (menu >= menus.size())
+        return nullptr;
+    if (position < 0)
+        return menus[menu];
+    const QList<QAction*> entries = menus[menu]->menu()->actions();
+    return position < entries.size() ? entries[position] : nullptr;
+}
 
 }
 
@@ -223,43 +288,62 @@ private slots:
         QVERIFY(w->GroupBox1->isVisible());
     }
 
-    void menus_data()
+    // Every entry of the menu bar in order: the menus, their items and separators,
+    // with captions, shortcuts and enabling with and without gliders.
+    void menuBar_data()
     {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("position");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("new") << "FileNewFile" << "New File" << QKeySequence(Qt::CTRL | Qt::Key_N);
-        QTest::newRow("open") << "FileOpen" << "Open" << QKeySequence(Qt::CTRL | Qt::Key_O);
-        QTest::newRow("save") << "FileSave" << "Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("save as") << "FileSaveAs" << "Save As..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-        QTest::newRow("page setup") << "FilePageSetup" << "Page Setup..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-        QTest::newRow("print") << "FilePrint" << "Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-        QTest::newRow("quit") << "FileQuit" << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-        QTest::newRow("export") << "FileExport" << "Export Glider..." << QKeySequence();
-        QTest::newRow("preview") << "FilePrintPreview" << "Print Preview..." << QKeySequence();
-        QTest::newRow("select all") << "EditSelectAll" << "Select &All" << QKeySequence(Qt::CTRL | Qt::Key_A);
-        QTest::newRow("wheel loads") << "ToolsWheelLoads" << "Find Wheel Loads" << QKeySequence();
-        QTest::newRow("about") << "HelpAboutQuorvel" << "About Quorvel" << QKeySequence();
+        QTest::addColumn<bool>("withGliders");
+        QTest::addColumn<bool>("withoutGliders");
+        for (const MenuRow& row : kMenuBar)
+            QTest::newRow(row.name) << row.menu << row.position << QString::fromLatin1(row.name)
+                                    << QString::fromLatin1(row.caption) << QKeySequence(QLatin1String(row.shortcut))
+                                    << row.withGliders << row.withoutGliders;
     }
-    void menus()
+    void menuBar()
     {
+        QFETCH(int, menu);
+        QFETCH(int, position);
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, shortcut);
-        const QAction* item = App()->MenuItem(name);
-        QVERIFY(item);
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->shortcut(), shortcut);
+        QFETCH(bool, withGliders);
+        QFETCH(bool, withoutGliders);
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        const QAction* entry = EntryAt(*w, menu, position);
+        QVERIFY(entry);
+        const bool separator = caption == QLatin1String("-");
+        QCOMPARE(entry->isSeparator(), separator);
+        QCOMPARE(position < 0 ? entry->menu()->objectName() : entry->objectName(), name);
+        if (!separator)
+            QCOMPARE(entry->text(), caption);
+        QCOMPARE(entry->shortcut(), shortcut);
+        App()->UpdateMenuItems();
+        QCOMPARE(entry->isEnabled(), withGliders);
+        Globe::GList.clear();
+        Globe::SelectedGlider = -1;
+        w->InitializeWindow();
+        App()->UpdateMenuItems();
+        QCOMPARE(entry->isEnabled(), withoutGliders);
     }
 
-    void menuBarOrder()
+    void menuBarHoldsNothingElse()
     {
         ScriptedDialogs dialogs;
         class EditGliderWindow* w = StartDocument();
-        QStringList menus;
-        for (const QAction* menu : w->menuBar()->actions())
-            menus << menu->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Glider", "&Tools", "&Help"}));
+        QList<int> entries(5, 0);
+        for (const MenuRow& row : kMenuBar)
+            if (row.position >= 0)
+                ++entries[row.menu];
+        const QList<QAction*> menus = w->menuBar()->actions();
+        QCOMPARE(menus.size(), entries.size());
+        for (qsizetype menu = 0; menu < menus.size(); ++menu)
+            QCOMPARE(menus[menu]->menu()->actions().size(), entries[menu]);
     }
 
     void shortcutsReachTheirHandlers()
