@@ -109,7 +109,7 @@ bool App::FilePrintPreview_Action()
 
 bool App::HelpGettingStarted_Action()
 {
-    OpenOrTell(QUrl::fromLocalFile(UserGuidePath()), QStringLiteral("Could not open the user guide.  Open this file by hand: ") +
+    OpenOrTell(QUrl::fromLocalFile(UserGuidePath()), QStringLiteral("Could not open the user guide.  Open this file by hand:\n") +
                                                           QDir::toNativeSeparators(UserGuidePath()));
     return true;
 }
@@ -129,14 +129,14 @@ bool App::HelpAboutQuorvel_Action()
 bool App::HelpSendFeedback_Action()
 {
     OpenOrTell(QUrl(QStringLiteral("mailto:") + HelpAddresses::Feedback),
-               QStringLiteral("Could not start a mail program.  Send your feedback by hand to: ") + HelpAddresses::Feedback);
+               QStringLiteral("Could not start a mail program.  Send your feedback by hand to:\n") + HelpAddresses::Feedback);
     return true;
 }
 
 bool App::HelpQuorvelWebsite_Action()
 {
     OpenOrTell(QUrl(HelpAddresses::Website),
-               QStringLiteral("Could not open a web browser.  Open this address by hand: ") + HelpAddresses::Website);
+               QStringLiteral("Could not open a web browser.  Open this address by hand:\n") + HelpAddresses::Website);
     return true;
 }
 

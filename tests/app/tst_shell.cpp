@@ -171,11 +171,11 @@ private slots:
         for (const char* item : {"HelpGettingStarted", "HelpSendFeedback", "HelpQuorvelWebsite"})
             App()->MenuItem(QLatin1String(item))->trigger();
         QCOMPARE(dialogs.shown,
-                 (QStringList{QStringLiteral("Could not open the user guide.  Open this file by hand: ") +
+                 (QStringList{QStringLiteral("Could not open the user guide.  Open this file by hand:\n") +
                                   QDir::toNativeSeparators(ResourcesFolder() + QStringLiteral("/Quorvel_User_Guide.pdf")),
-                              QStringLiteral("Could not start a mail program.  Send your feedback by hand to: ") +
+                              QStringLiteral("Could not start a mail program.  Send your feedback by hand to:\n") +
                                   HelpAddresses::Feedback,
-                              QStringLiteral("Could not open a web browser.  Open this address by hand: ") +
+                              QStringLiteral("Could not open a web browser.  Open this address by hand:\n") +
                                   HelpAddresses::Website}));
     }
 

@@ -123,6 +123,16 @@ void MomentList::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+void MomentList::keyboardSearch(const QString& search)
+{
+    // Qt searches the current cell's column, which a click may have left on a number.
+    constexpr int nameColumn = 1;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() != nameColumn)
+        selectionModel()->setCurrentIndex(model()->index(current.row(), nameColumn), QItemSelectionModel::NoUpdate);
+    QTableWidget::keyboardSearch(search);
+}
+
 QModelIndex MomentList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // A whole row is selected, so moving along it would change nothing the user sees.

@@ -14,7 +14,7 @@ class QLineEdit;
 // while no cell is open, a key while one is open, and the commit of a cell, which
 // runs after the cell's editor has closed and only when its text was edited. It
 // moves from row to row like a list: Tab leaves it for the next control, Home and
-// End go to the first and last row.
+// End go to the first and last row, and typing finds a moment by its name.
 class MomentList : public QTableWidget, public PendingEntry {
     Q_OBJECT
 
@@ -34,6 +34,7 @@ public:
 
     // Commits and closes an open cell, as leaving it would.
     void CommitEntry() override { CloseOpenCell(); }
+    void keyboardSearch(const QString& search) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -377,23 +377,26 @@ private slots:
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("highlighted");
-        QTest::newRow("a cell clicked open, then Escape") << 0 << "click" << 2;
-        QTest::newRow("type-ahead") << 0 << "D" << 3;
-        QTest::newRow("PageDown") << 0 << "PgDown" << 4;
-        QTest::newRow("PageUp") << 3 << "PgUp" << 0;
-        QTest::newRow("Home") << 3 << "Home" << 0;
-        QTest::newRow("End") << 1 << "End" << 4;
-        QTest::newRow("Ctrl+End") << 1 << "Ctrl+End" << 4;
-        QTest::newRow("Ctrl+Home") << 3 << "Ctrl+Home" << 0;
-        QTest::newRow("Down") << 1 << "Down" << 2;
-        QTest::newRow("Up") << 1 << "Up" << 0;
-        QTest::newRow("selection made in code") << 0 << "code" << 3;
+        QTest::newRow("a cell clicked open, then Escape") << 0 << "click" << "" << 2;
+        QTest::newRow("type-ahead") << 0 << "" << "d" << 3;
+        QTest::newRow("type-ahead after a click in a number") << 0 << "click" << "b" << 1;
+        QTest::newRow("PageDown") << 0 << "PgDown" << "" << 4;
+        QTest::newRow("PageUp") << 3 << "PgUp" << "" << 0;
+        QTest::newRow("Home") << 3 << "Home" << "" << 0;
+        QTest::newRow("End") << 1 << "End" << "" << 4;
+        QTest::newRow("Ctrl+End") << 1 << "Ctrl+End" << "" << 4;
+        QTest::newRow("Ctrl+Home") << 3 << "Ctrl+Home" << "" << 0;
+        QTest::newRow("Down") << 1 << "Down" << "" << 2;
+        QTest::newRow("Up") << 1 << "Up" << "" << 0;
+        QTest::newRow("selection made in code") << 0 << "code" << "" << 3;
     }
     void highlightedRowIsTheCurrentMoment()
     {
         QFETCH(int, start);
         QFETCH(QString, action);
+        QFETCH(QString, typed);
         QFETCH(int, highlighted);
         ScriptedDialogs dialogs;
         Window* w = StartDocument();
@@ -405,12 +408,17 @@ private slots:
         w->InitializeWindow();
         w->Listbox1->setFocus();
         if (action == QLatin1String("click")) {
-            ClickCell(w->Listbox1, highlighted, 3);
+            ClickCell(w->Listbox1, 2, 3);
             QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Escape);
         } else if (action == QLatin1String("code")) {
             w->Listbox1->selectRow(highlighted);
-        } else {
+        } else if (!action.isEmpty()) {
             QTest::keySequence(w->Listbox1, QKeySequence(action));
+        }
+        if (!typed.isEmpty()) {
+            // A pause first, so that the letters start a search of their own.
+            QTest::qWait(QApplication::keyboardInputInterval());
+            QTest::keyClicks(w->Listbox1, typed);
         }
         QCOMPARE(HighlightedRow(w->Listbox1), highlighted);
         QCOMPARE(Globe::Gl->MomentIndex, highlighted);
