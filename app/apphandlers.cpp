@@ -109,8 +109,9 @@ bool App::FilePrintPreview_Action()
 
 bool App::HelpGettingStarted_Action()
 {
-    OpenOrTell(QUrl::fromLocalFile(UserGuidePath()), QStringLiteral("Could not open the user guide.  Open this file by hand:\n") +
-                                                          QDir::toNativeSeparators(UserGuidePath()));
+    const QString guide = UserGuidePath();
+    OpenOrTell(QUrl::fromLocalFile(guide),
+               QStringLiteral("Could not open the user guide.  Open this file by hand:\n") + QDir::toNativeSeparators(guide));
     return true;
 }
 

@@ -69,7 +69,6 @@ void EditGliderWindow::RefreshMomentList()
     Listbox1->CloseOpenCell();
     const Glider& glider = *Globe::Gl;
     const QSignalBlocker blocker(Listbox1);
-    const QSignalBlocker selectionBlocker(Listbox1->selectionModel());
     Listbox1->setRowCount(0);
     Listbox1->setRowCount(static_cast<int>(glider.M.size()));
     for (int i = 0; i < Listbox1->rowCount(); ++i)

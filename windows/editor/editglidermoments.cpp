@@ -104,7 +104,8 @@ void EditGliderWindow::Listbox1_SelectionChanged()
 {
     // The highlighted row is the current moment whatever moved it: a click, any key,
     // type-ahead or a selection made in code. The rebuild of the list selects the
-    // current moment's row itself, with this handler blocked.
+    // current moment's row, which leaves it current; an emptied selection changes
+    // nothing, since once a row is selected one always is.
     const QModelIndexList selected = Listbox1->selectionModel()->selectedRows();
     if (!selected.isEmpty())
         MakeRowCurrent(selected.first().row());
