@@ -30,6 +30,13 @@ void AppendAndSelect(std::shared_ptr<Glider> glider)
 
 }
 
+std::shared_ptr<Glider> GliderAtSelection()
+{
+    if (SelectedGlider < 0 || SelectedGlider > LastIndex())
+        return nullptr;
+    return GList[SelectedGlider];
+}
+
 void AddGlider()
 {
     auto glider = std::make_shared<Glider>();

@@ -18,6 +18,10 @@ extern std::unique_ptr<Units> U;                    // made at start-up, never r
 extern QString PsSettings;                          // page setup as text; empty for none
 extern QString Disclaimer;                          // printed on every printout
 
+// The glider the selection names, or null when it names none: the list may be
+// empty, and the selection is -1 for a moment after the last glider was deleted.
+std::shared_ptr<Glider> GliderAtSelection();
+
 // Appends "New glider" with its Empty Glider moment and makes it current.
 void AddGlider();
 // Removes that glider unless it is the only one, which is refused with a message.

@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(Globe::SelectedGlider, 2);
     }
 
+    void gliderAtSelectionNamesOnlyAGliderOfTheList()
+    {
+        ResetDocument(2);
+        QCOMPARE(Globe::GliderAtSelection(), Globe::GList[1]);
+        Globe::SelectedGlider = 0;
+        QCOMPARE(Globe::GliderAtSelection(), Globe::GList[0]);
+        for (int selection : {-1, 2}) {
+            Globe::SelectedGlider = selection;
+            QVERIFY(!Globe::GliderAtSelection());
+        }
+        ResetDocument(0);
+        Globe::SelectedGlider = 0;
+        QVERIFY(!Globe::GliderAtSelection());
+    }
+
     void places_data()
     {
         QTest::addColumn<double>("value");

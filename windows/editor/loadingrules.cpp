@@ -56,6 +56,16 @@ double CGpercent(const Glider& glider)
     return whole ? *whole : percent;
 }
 
+double CGpercentInTenths(const Glider& glider)
+{
+    const double range = glider.CGAftLimit - glider.CGForwardLimit;
+    if (range == 0.0)
+        return 0.0;
+    const double tenths = (1000.0 * (glider.CG() - glider.CGForwardLimit)) / range;
+    const auto whole = WholeNumber::Truncate(tenths);
+    return (whole ? static_cast<double>(*whole) : tenths) / 10.0;
+}
+
 double WingLoad(const Glider& glider, const Units& units)
 {
     if (glider.WingArea == 0.0)

@@ -18,6 +18,11 @@ QStringList GenerateAlerts(const Glider& glider);
 // range. A percentage beyond the 32-bit range comes back unrounded.
 double CGpercent(const Glider& glider);
 
+// The printed sheet's CG percent, to tenths: 1000 x (CG - forward limit) over the
+// range, cut toward zero and divided by 10, so 45.678 % gives 45.6; 0 for a zero
+// range. A percentage in tenths beyond the 32-bit range comes back uncut.
+double CGpercentInTenths(const Glider& glider);
+
 // All-up mass over wing area in the display units of `units`, cut toward zero at
 // the second decimal; 0 for a zero wing area. A hundredfold loading beyond the
 // 32-bit range comes back uncut.

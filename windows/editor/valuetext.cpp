@@ -52,6 +52,11 @@ QString CGPercent(const Glider& glider)
     return NumberText::Write(LoadingRules::CGpercent(glider)) + QStringLiteral(" %");
 }
 
+QString CGPercentInTenths(const Glider& glider)
+{
+    return Number(LoadingRules::CGpercentInTenths(glider), 1) + QStringLiteral(" %");
+}
+
 int MassKind(const Moment& moment)
 {
     return moment.Liquid ? Units::Volume : Units::Mass;
@@ -65,6 +70,13 @@ QString MomentMass(const Moment& moment, double pounds, const Units& units, cons
 QString MomentArm(const Moment& moment, const Units& units, const QString& mask)
 {
     return Masked(moment.Arm, Units::Length, units, mask);
+}
+
+QString MomentProduct(const Moment& moment, const Units& units, const QString& mask)
+{
+    const double product = units.ConvFromBase(moment.Arm, Units::Length) * units.ConvFromBase(moment.Mass, Units::Mass);
+    return FormatNumber(product, mask) + u' ' + units.UAbbr(Units::Length) + QStringLiteral(" * ") +
+           units.UAbbr(Units::Mass);
 }
 
 }

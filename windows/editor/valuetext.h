@@ -33,6 +33,10 @@ QString WingLoading(const Glider& glider, const Units& units, int places);
 // The whole CG percent of LoadingRules::CGpercent followed by " %": "35 %", "-3 %".
 QString CGPercent(const Glider& glider);
 
+// The printed sheet's CG percent of LoadingRules::CGpercentInTenths, to one decimal,
+// followed by " %": "45.6 %", "-0.5 %".
+QString CGPercentInTenths(const Glider& glider);
+
 // The unit kind of a moment's masses: a liquid's are shown as a volume.
 int MassKind(const Moment& moment);
 // One of the moment's masses (its Mass, MinMass or MaxMass, in pounds) in the
@@ -40,5 +44,8 @@ int MassKind(const Moment& moment);
 QString MomentMass(const Moment& moment, double pounds, const Units& units, const QString& mask);
 // The moment's arm shaped by the mask, with its unit: "254.0 cm".
 QString MomentArm(const Moment& moment, const Units& units, const QString& mask);
+// The arm in length units times the mass in mass units, a liquid's too, shaped by
+// the mask, with both units: "7200.0 in * lbs".
+QString MomentProduct(const Moment& moment, const Units& units, const QString& mask);
 
 }

@@ -147,6 +147,28 @@ private slots:
         QVERIFY(std::isinf(LoadingRules::CGpercent(LimitedGlider(0.0, 5e-324, 1.0))));
     }
 
+    void cgPercentInTenths_data()
+    {
+        QTest::addColumn<double>("forward");
+        QTest::addColumn<double>("aft");
+        QTest::addColumn<double>("cg");
+        QTest::addColumn<double>("tenths");
+        QTest::newRow("cut, never raised") << 10.0 << 20.0 << 14.5678 << 45.6;
+        QTest::newRow("just forward") << 10.0 << 20.0 << 9.95 << -0.5;
+        QTest::newRow("just aft") << 10.0 << 20.0 << 20.04 << 100.4;
+        QTest::newRow("at the forward limit") << 10.0 << 20.0 << 10.0 << 0.0;
+        QTest::newRow("at the aft limit") << 10.0 << 20.0 << 20.0 << 100.0;
+        QTest::newRow("zero range") << 15.0 << 15.0 << 20.0 << 0.0;
+        QTest::newRow("beyond 32 bits, uncut") << 0.0 << 1e-9 << 5.0 << 5e11;
+    }
+    void cgPercentInTenths()
+    {
+        QFETCH(double, forward);
+        QFETCH(double, aft);
+        QFETCH(double, cg);
+        QTEST(LoadingRules::CGpercentInTenths(LimitedGlider(forward, aft, cg)), "tenths");
+    }
+
     void wingLoad()
     {
         Glider glider;

@@ -77,6 +77,17 @@ private slots:
         QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("0 %"));
     }
 
+    void cgPercentInTenths()
+    {
+        Glider glider = LoadedTwoSeater();
+        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("76.5 %"));
+        glider.CGForwardLimit = 86.0;
+        glider.CGAftLimit = 106.0;
+        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("-3.4 %"));
+        glider.CGAftLimit = glider.CGForwardLimit;
+        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("0 %"));
+    }
+
     void roundedValues_data()
     {
         QTest::addColumn<double>("base");
@@ -111,10 +122,20 @@ private slots:
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("massText");
         QTest::addColumn<QString>("armText");
-        QTest::newRow("water in gallons") << 100.0 << 100.0 << true << 0 << "12.0 gal" << "100.0 in";
-        QTest::newRow("water in litres") << 100.0 << 100.0 << true << 1 << "45.4 ltr" << "254.0 cm";
-        QTest::newRow("a pilot") << 170.0 << -2.46 << false << 0 << "170.0 lbs" << "-2.5 in";
-        QTest::newRow("a pilot, metric") << 170.0 << -2.46 << false << 1 << "77.1 kg" << "-6.2 cm";
+        QTest::addColumn<QString>("productText");
+        QTest::newRow("water in gallons") << 100.0 << 100.0 << true << 0 << "12.0 gal" << "100.0 in"
+                                          << "10000.0 in * lbs";
+        QTest::newRow("water in litres") << 100.0 << 100.0 << true << 1 << "45.4 ltr" << "254.0 cm"
+                                         << "11521.2 cm * kg";
+        QTest::newRow("water, moment by its mass") << 100.0 << 80.0 << true << 1 << "45.4 ltr" << "203.2 cm"
+                                                   << "9217.0 cm * kg";
+        QTest::newRow("a pilot") << 170.0 << -2.46 << false << 0 << "170.0 lbs" << "-2.5 in" << "-418.2 in * lbs";
+        QTest::newRow("a pilot, metric") << 170.0 << -2.46 << false << 1 << "77.1 kg" << "-6.2 cm"
+                                         << "-481.8 cm * kg";
+        QTest::newRow("the sheet's pilot") << 180.0 << 40.0 << false << 0 << "180.0 lbs" << "40.0 in"
+                                           << "7200.0 in * lbs";
+        QTest::newRow("the sheet's pilot, metric") << 180.0 << 40.0 << false << 1 << "81.6 kg" << "101.6 cm"
+                                                   << "8295.3 cm * kg";
     }
     void momentCells()
     {
@@ -127,6 +148,7 @@ private slots:
         const QString cell = QStringLiteral("-#.0");
         QTEST(ValueText::MomentMass(moment, moment.Mass, units, cell), "massText");
         QTEST(ValueText::MomentArm(moment, units, cell), "armText");
+        QTEST(ValueText::MomentProduct(moment, units, cell), "productText");
         QCOMPARE(ValueText::MassKind(moment), liquid ? int(Units::Volume) : int(Units::Mass));
     }
 };
