@@ -106,8 +106,12 @@ bool App::Event_CancelClose()
 
 void App::Event_EnableMenuItems()
 {
-    for (QAction* item : {FileSave(), FileSaveAs(), FilePrint(), FileExport()})
+    for (QAction* item : {FileSave(), FileSaveAs(), FileExport()})
         item->setEnabled(true);
+    // Without a glider there is no sheet to print.
+    const bool sheet = Globe::GliderAtSelection() != nullptr;
+    for (QAction* item : {FilePrint(), FilePrintPreview()})
+        item->setEnabled(sheet);
 }
 
 bool App::Event_UnhandledException(const QString& message)

@@ -10,6 +10,8 @@
 #include "model/dialogs.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "print/printdialogsequence.h"
+#include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
 
 #include <QDir>
@@ -89,11 +91,13 @@ bool App::FileExport_Action()
 
 bool App::FilePageSetup_Action()
 {
+    RunPageSetup();
     return true;
 }
 
 bool App::FilePrint_Action()
 {
+    PrintSheet();
     return true;
 }
 
@@ -104,6 +108,7 @@ bool App::ToolsWheelLoads_Action()
 
 bool App::FilePrintPreview_Action()
 {
+    PreviewSheet();
     return true;
 }
 

@@ -21,8 +21,9 @@ private:
     void BuildMenu(int index);
 };
 
-// The four items that the application's enabling handler enables.
+// The items that the application's enabling handler enables.
 QAction* FileSave();
 QAction* FileSaveAs();
 QAction* FilePrint();
+QAction* FilePrintPreview();
 QAction* FileExport();

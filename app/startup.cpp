@@ -6,6 +6,8 @@
 #include "model/dialogs.h"
 #include "model/documentview.h"
 #include "model/filetypes.h"
+#include "print/printdialogs.h"
+#include "print/qtprintdialogs.h"
 #include "windows/editor/editgliderwindow.h"
 
 #include <memory>
@@ -85,12 +87,15 @@ int Main(int argc, char** argv)
     std::unique_ptr<class App> app = NewAppInstance(argc, argv);
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
+    QtPrintDialogs printDialogs;
+    InstallPrintDialogs(&printDialogs);
     MainWindowView view;
     InstallDocumentView(&view);
     ApplicationAddMenuHandlers(*app);
     Launch(*app, app->arguments());
     const int code = app->exec();
     InstallDocumentView(nullptr);
+    InstallPrintDialogs(nullptr);
     InstallDialogs(nullptr);
     return code;
 }

@@ -110,7 +110,7 @@ private slots:
     void saveItemsAreAlwaysEnabled()
     {
         App()->UpdateMenuItems();
-        for (const char* name : {"FileSave", "FileSaveAs", "FilePrint", "FileExport"})
+        for (const char* name : {"FileSave", "FileSaveAs", "FileExport"})
             QVERIFY2(App()->MenuItem(QLatin1String(name))->isEnabled(), name);
     }
 

@@ -1,0 +1,253 @@
+#include "print/printwindow.h"
+
+#include "controls/command.h"
+#include "controls/decimalpointdelegate.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kWidth = 590;
+constexpr int kHeight = 740;
+// Text sizes of the sheet, in points of the page: the page prints one window point
+// to one page unit, so a size given in pixels is the size on paper.
+constexpr int kTitleSize = 16;
+constexpr int kSmallSize = 10;
+constexpr int kRowHeight = 14;
+
+enum Look { Plain = 0, Bold = 1, Underlined = 2 };
+
+QFont FontOf(const QFont& base, int look, int pixelSize)
+{
+    QFont font = base;
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setBold(look & Bold);
+    font.setUnderline(look & Underlined);
+    return font;
+}
+
+// Every text of the sheet is plain text: a glider's name or comments are shown as
+// typed, never read as markup.
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment,
+                  int look = Plain, int pixelSize = 0)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    label->setFont(FontOf(label->font(), look, pixelSize));
+    return label;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    return MakeLabel(parent, text, geometry, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QLabel* Heading(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    return MakeLabel(parent, text, geometry, Qt::AlignLeft | Qt::AlignVCenter, Underlined);
+}
+
+QLabel* Value(QWidget* parent, const QRect& geometry, const QString& text = QStringLiteral("Untitled"))
+{
+    return MakeLabel(parent, text, geometry, Qt::AlignLeft | Qt::AlignVCenter, Bold);
+}
+
+QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
+{
+    auto* list = new QTableWidget(0, columns, parent);
+    list->setGeometry(geometry);
+    list->setFont(FontOf(list->font(), Plain, kSmallSize));
+    list->verticalHeader()->hide();
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setSectionsClickable(false);
+    list->horizontalHeader()->setStretchLastSection(true);
+    return list;
+}
+
+class RightAlignedDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+QPointer<class PrintWindow> instance;
+
+}
+
+PrintWindow::PrintWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A sheet has no close box: the preview closes through its own button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral(" "));
+    setFixedSize(kWidth, kHeight);
+    BuildHeading();
+    BuildParameters();
+    BuildCondition();
+    BuildLists();
+    BuildComments();
+    Listbox1_Open();
+}
+
+void PrintWindow::BuildHeading()
+{
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    StaticText6 = MakeLabel(this, QStringLiteral("Weight and Balance for"), {37, 20, 502, 20}, centred);
+    NameField = MakeLabel(this, QStringLiteral("Untitled"), {90, 39, 397, 20}, centred, Bold, kTitleSize);
+    datetext = MakeLabel(this, QStringLiteral("the date"), {156, 59, 264, 18}, centred);
+    CloseButton1 = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton1->setGeometry(451, 27, 80, 20);
+    CloseButton1->setDefault(true);
+    CloseButton1->hide();
+    Command::Bind(CloseButton1, [this] { CloseButton1_Action(); });
+}
+
+// The values are wider than their design boxes, up to the next column, so that
+// long numbers show whole.
+void PrintWindow::BuildParameters()
+{
+    StaticText12 = Heading(this, QStringLiteral("Aircraft Parameters:"), {86, 95, 132, 20});
+    StaticText5 = Caption(this, QStringLiteral("Wing Area"), {41, 125, 115, 18});
+    WingAreaField = Value(this, {168, 126, 105, 18});
+    StaticText4 = Caption(this, QStringLiteral("Max Gross Wt."), {41, 143, 115, 18});
+    MaxGrossField = Value(this, {168, 144, 105, 18});
+    StaticText2 = Caption(this, QStringLiteral("Forward CG limit"), {41, 161, 115, 18});
+    CGFfield = Value(this, {168, 162, 105, 18});
+    StaticText3 = Caption(this, QStringLiteral("Aft CG limit"), {41, 180, 115, 18});
+    CGAfield = Value(this, {168, 180, 105, 18});
+    StaticText15 = Caption(this, QStringLiteral("Main Wheel Arm"), {41, 198, 115, 18});
+    MainArm = Value(this, {168, 198, 105, 18});
+    StaticText16 = Caption(this, QStringLiteral("Tail Wheel Arm"), {41, 216, 115, 18});
+    TailArm = Value(this, {168, 216, 105, 18});
+    StaticText17 = Caption(this, QStringLiteral("Nose Wheel Arm"), {41, 235, 115, 18});
+    NoseArm = Value(this, {168, 235, 105, 18});
+}
+
+void PrintWindow::BuildCondition()
+{
+    StaticText13 = Heading(this, QStringLiteral("As Flown Condition:"), {320, 96, 132, 20});
+    StaticText9 = Caption(this, QStringLiteral("Wing Loading"), {278, 126, 126, 18});
+    WingLoadText = Value(this, {412, 126, 158, 18});
+    StaticText8 = Caption(this, QStringLiteral("All Up Weight"), {278, 144, 126, 18});
+    WeightText = Value(this, {412, 144, 158, 18});
+    StaticText10 = Caption(this, QStringLiteral("Center of Gravity"), {278, 162, 126, 18});
+    CGText = Value(this, {412, 162, 158, 18});
+    StaticText11 = Caption(this, QStringLiteral("CG Percent Aft"), {278, 180, 126, 18});
+    CGPercentText = Value(this, {412, 180, 158, 18});
+    StaticText18 = Caption(this, QStringLiteral("Main Wheel Weight"), {278, 198, 126, 18});
+    Main = Value(this, {412, 198, 158, 18}, QString());
+    StaticText19 = Caption(this, QStringLiteral("Tail Wheel Weight"), {278, 216, 126, 18});
+    Tail = Value(this, {412, 216, 158, 18}, QString());
+    StaticText20 = Caption(this, QStringLiteral("Nose Wheel Weight"), {278, 235, 126, 18});
+    Nose = Value(this, {412, 235, 158, 18}, QString());
+}
+
+void PrintWindow::BuildLists()
+{
+    StaticText14 = Heading(this, QStringLiteral("Moments:"), {45, 262, 132, 20});
+    Listbox1 = MakeList(this, {45, 294, 486, 186}, 5);
+    Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Listbox1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    Listbox1->setShowGrid(true);
+    Listbox1->setColumnHidden(0, true);
+    AlertBox = MakeList(this, {45, 492, 486, 97}, 1);
+    AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
+    AlertBox->setShowGrid(false);
+    // Rows as high as their text needs, where the style's default would show three.
+    AlertBox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    AlertBox->verticalHeader()->setDefaultSectionSize(AlertBox->fontMetrics().height() + 4);
+}
+
+void PrintWindow::BuildComments()
+{
+    StaticText1 = Heading(this, QStringLiteral("Comments"), {45, 597, 100, 20});
+    StaticText21 = MakeLabel(this, QStringLiteral("Untitled"), {45, 617, 486, 45}, Qt::AlignLeft | Qt::AlignTop,
+                             Plain, kSmallSize);
+    StaticText21->setWordWrap(true);
+    TextArea1 = new QPlainTextEdit(this);
+    TextArea1->setGeometry(41, 678, 498, 50);
+    TextArea1->setFont(FontOf(TextArea1->font(), Plain, kSmallSize));
+    TextArea1->setFrameShape(QFrame::NoFrame);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without the document's own margin the disclaimer fits its box whole.
+    TextArea1->document()->setDocumentMargin(0);
+    QPalette palette = TextArea1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    TextArea1->setPalette(palette);
+}
+
+void PrintWindow::Listbox1_Open()
+{
+    Listbox1->setItemDelegateForColumn(1, new RightAlignedDelegate(Listbox1));
+    SetDecimalColumn(2, -16);
+    SetDecimalColumn(3, -16);
+}
+
+void PrintWindow::SetDecimalColumn(int column, int offset)
+{
+    QAbstractItemDelegate* previous = Listbox1->itemDelegateForColumn(column);
+    Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offset, Listbox1));
+    delete previous;
+}
+
+void PrintWindow::CloseButton1_Action()
+{
+    CloseButton1->hide();
+    close();
+}
+
+bool PrintWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(event);
+}
+
+void PrintWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    instance.clear();
+}
+
+// The Close button is the default button: Return closes the preview.
+void PrintWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && CloseButton1->isVisible())
+        CloseButton1->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+class PrintWindow* PrintWindow()
+{
+    if (!instance) {
+        instance = new class PrintWindow();
+        instance->show();
+    }
+    return instance;
+}

@@ -1,0 +1,136 @@
+// Filling the sheet from the current glider, in the display units of its own
+// unit system.
+#include "print/printwindow.h"
+
+#include "model/globe.h"
+#include "windows/editor/loadingrules.h"
+#include "windows/editor/valuetext.h"
+#include "windows/editor/wheelloadsplit.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+const QString kCellMask = QStringLiteral("-#.0");
+
+// The widths of the list's columns, in percent of its width; the last takes the rest.
+constexpr int kColumnPercents[] = {0, 35, 20, 20};
+
+// The value texts of the sheet: in display units, rounded to the given decimals,
+// with their unit.
+QString Shown(double baseValue, int kind, int places)
+{
+    return ValueText::RoundedWithUnit(baseValue, kind, *Globe::U, places);
+}
+
+QString LoadText(double pounds)
+{
+    return Shown(pounds, Units::Mass, 1);
+}
+
+// Comments typed on another platform may break their lines with a carriage return.
+QString WithLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+void SetRow(QTableWidget& list, int row, const QStringList& cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        list.setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+}
+
+void PrintWindow::Event_Activate()
+{
+    TextArea1->setPlainText(Globe::Disclaimer);
+    // The selection may name no glider for a moment after the last one was deleted;
+    // the sheet then keeps its design texts, as for a document without gliders.
+    const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
+    if (!glider)
+        return;
+    Globe::Gl = glider;
+    Globe::U->SetSystem(glider->Units);
+    RefreshAllValues();
+}
+
+void PrintWindow::RefreshAllValues()
+{
+    const Glider& glider = *Globe::Gl;
+    datetext->setText(QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    RefreshMomentList();
+    NameField->setText(glider.Name + QStringLiteral(" - ") + glider.CallSign);
+    StaticText21->setText(WithLineBreaks(glider.Description));
+    CGFfield->setText(Shown(glider.CGForwardLimit, Units::Length, 2));
+    CGAfield->setText(Shown(glider.CGAftLimit, Units::Length, 2));
+    MaxGrossField->setText(Shown(glider.MaxGross, Units::Mass, 1));
+    WingAreaField->setText(Shown(glider.WingArea, Units::Area, 1));
+    WeightText->setText(Shown(glider.TotalMass(), Units::Mass, 1));
+    CGText->setText(Shown(glider.CG(), Units::Length, 1));
+    WingLoadText->setText(ValueText::WithUnit(ValueText::WingLoading(glider, *Globe::U, 2), Units::WingLoading,
+                                              *Globe::U));
+    CGPercentText->setText(ValueText::CGPercentInTenths(glider));
+    CalculateWeights();
+    MainArm->setText(Shown(glider.MainWheelArm, Units::Length, 2));
+    TailArm->setText(Shown(glider.TailWheelArm, Units::Length, 2));
+    NoseArm->setText(Shown(glider.NoseWheelArm, Units::Length, 2));
+    for (QWidget* noseRow : {static_cast<QWidget*>(NoseArm), static_cast<QWidget*>(StaticText17),
+                             static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(Nose)})
+        noseRow->setVisible(!glider.TailDragger);
+    GenerateAlerts();
+}
+
+void PrintWindow::RefreshMomentList()
+{
+    Listbox1->setRowCount(0);
+    QHeaderView* header = Listbox1->horizontalHeader();
+    const int width = Listbox1->width() - 2 * Listbox1->frameWidth();
+    for (int column = 0; column < int(std::size(kColumnPercents)); ++column)
+        header->resizeSection(column, width * kColumnPercents[column] / 100);
+    Listbox1->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Weight"),
+                                         QStringLiteral("Moment Arm"), QStringLiteral("Moment")});
+    SetDecimalColumn(2, -45);
+    SetDecimalColumn(3, -45);
+    SetDecimalColumn(4, -70);
+    const Units& units = *Globe::U;
+    const auto& moments = Globe::Gl->M;
+    Listbox1->setRowCount(int(moments.size()));
+    for (int row = 0; row < Listbox1->rowCount(); ++row) {
+        const Moment& moment = *moments[row];
+        SetRow(*Listbox1, row,
+               {QString::number(row), moment.Name, ValueText::MomentMass(moment, moment.Mass, units, kCellMask),
+                ValueText::MomentArm(moment, units, kCellMask), ValueText::MomentProduct(moment, units, kCellMask)});
+    }
+}
+
+void PrintWindow::GenerateAlerts()
+{
+    const QStringList alerts = LoadingRules::GenerateAlerts(*Globe::Gl);
+    AlertBox->setRowCount(0);
+    AlertBox->setRowCount(int(alerts.size()));
+    for (int row = 0; row < AlertBox->rowCount(); ++row)
+        SetRow(*AlertBox, row, {alerts[row]});
+}
+
+// The whole loading rests on the main wheel and one other; the third shows 0. When
+// the main wheel would carry nothing (or no number), the other two keep their texts.
+void PrintWindow::CalculateWeights()
+{
+    const Glider& glider = *Globe::Gl;
+    const LoadingRules::WheelLoads loads = LoadingRules::WheelLoadSplit(
+        glider.TotalMass(), glider.TotalMoment(), glider.CG(), LoadingRules::WheelArmsOf(glider));
+    if (!loads.withinWheelbase) {
+        Main->setText(QStringLiteral("CG outside wheelbase!"));
+        return;
+    }
+    const bool onTail = loads.side == LoadingRules::WheelLoads::Side::Tail;
+    (onTail ? Nose : Tail)->setText(LoadText(0.0));
+    Main->setText(LoadText(loads.main));
+    (onTail ? Tail : Nose)->setText(LoadText(loads.other));
+}

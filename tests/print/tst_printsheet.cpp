@@ -1,0 +1,170 @@
+#include "controls/commitfield.h"
+#include "print/pagesetuptext.h"
+#include "print/printwindow.h"
+#include "sheetgliders.h"
+#include "support/apptestmain.h"
+#include "support/pdftext.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedprintdialogs.h"
+#include "support/startdocument.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+// A page of the given size in points, without margins, so that page coordinates
+// are the sheet's own.
+QString PageWithoutMargins(const QSize& points)
+{
+    QPrinter printer;
+    printer.setPageLayout(QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                                      QMarginsF(), QPageLayout::Point));
+    return PageSetupText::Write(printer);
+}
+
+const QSize kLetter(612, 792);
+
+}
+
+class TestPrintSheet : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_printed = 0;
+
+    // Prints the current glider's sheet on that page and gives the file.
+    QString Print(const QSize& page = kLetter)
+    {
+        ScriptedPrintDialogs print;
+        Globe::PsSettings = PageWithoutMargins(page);
+        print.answers = {true};
+        print.pdf = m_dir.filePath(QStringLiteral("sheet%1.pdf").arg(++m_printed));
+        App()->UpdateMenuItems();
+        App()->MenuItem(QStringLiteral("FilePrint"))->trigger();
+        return print.pdf;
+    }
+
+private slots:
+    void init() { Globe::PsSettings.clear(); }
+
+    // The printed lines of the sheet, each made of its left and right halves.
+    void sheetTexts_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("imperial") << 0 << QStringList{
+            "Weight and Balance for", "Duo Discus - DD", "Aircraft Parameters: As Flown Condition:",
+            "Wing Area 110 sq ft Wing Loading 7.27 psf", "Max Gross Wt. 1100 lbs All Up Weight 800 lbs",
+            "Forward CG limit 8 in Center of Gravity 20 in", "Aft CG limit 34.4 in CG Percent Aft 45.4 %",
+            "Main Wheel Arm 10 in Main Wheel Weight 757.9 lbs", "Tail Wheel Arm 200 in Tail Wheel Weight 42.1 lbs",
+            "Nose Wheel Arm -40 in Nose Wheel Weight 0 lbs", "Moments:", "Name Weight Moment Arm Moment",
+            "Empty Glider 600.0 lbs 10.0 in 6000.0 in * lbs", "Pilot 180.0 lbs 50.0 in 9000.0 in * lbs",
+            "Water ballast 2.4 gal 50.0 in 1000.0 in * lbs", "Alerts",
+            "Caution--Water ballast volume has no limits set", "Comments", "Weighed in spring."};
+        QTest::newRow("metric") << 1 << QStringList{
+            "Wing Area 10.2 sq m Wing Loading 35.5 kpm", "Max Gross Wt. 499 kg All Up Weight 362.9 kg",
+            "Forward CG limit 20.32 cm Center of Gravity 50.8 cm", "Aft CG limit 87.38 cm CG Percent Aft 45.4 %",
+            "Main Wheel Arm 25.4 cm Main Wheel Weight 343.8 kg", "Tail Wheel Arm 508 cm Tail Wheel Weight 19.1 kg",
+            "Nose Wheel Arm -101.6 cm Nose Wheel Weight 0 kg", "Empty Glider 272.2 kg 25.4 cm 6912.7 cm * kg",
+            "Pilot 81.6 kg 127.0 cm 10369.1 cm * kg", "Water ballast 9.1 ltr 127.0 cm 1152.1 cm * kg"};
+    }
+    void sheetTexts()
+    {
+        QFETCH(int, units);
+        QFETCH(QStringList, lines);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::NoseWheelGlider(units);
+        const QStringList printed = PdfText::Lines(Print());
+        for (const QString& line : lines)
+            QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral("\nnot in:\n") + printed.join(u'\n')));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void aTailDraggerPrintsNoNoseWheel()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::TailDraggerForwardOfItsWheel();
+        const QStringList printed = PdfText::Lines(Print());
+        QVERIFY(printed.contains(QStringLiteral("Main Wheel Arm 10 in Main Wheel Weight 400 lbs")));
+        QVERIFY(printed.contains(QStringLiteral("Tail Wheel Arm 200 in Tail Wheel Weight 0 lbs")));
+        QVERIFY(!printed.join(u' ').contains(QStringLiteral("Nose")));
+    }
+
+    // The whole disclaimer, and never the preview's Close button; the print takes
+    // the open preview and leaves no sheet behind.
+    void thePageCarriesTheDisclaimerAndNoButton()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::NoseWheelGlider(0);
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        QVERIFY(PrintWindow()->CloseButton1->isVisible());
+        const QString printed = PdfText::Lines(Print()).join(u' ');
+        QVERIFY2(printed.contains(Globe::Disclaimer.simplified()), qPrintable(printed));
+        QVERIFY(!printed.contains(QStringLiteral("Close")));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<class PrintWindow*>(window) || !window->isVisible());
+    }
+
+    // The sheet stands at the page's top-left corner, one window point to one point
+    // of the page.
+    void oneWindowPointIsOnePagePoint()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        const QList<PdfText::Word> words = PdfText::Words(Print());
+        for (const auto& [word, left, top, height] : {std::tuple{"Aircraft", 86, 95, 20},
+                                                      std::tuple{"Moments:", 45, 262, 20},
+                                                      std::tuple{"Comments", 45, 597, 20}}) {
+            const QRectF box = PdfText::Box(words, QLatin1String(word));
+            QVERIFY2(qAbs(box.left() - left) < 1.5, qPrintable(QStringLiteral("%1 at x %2").arg(word).arg(box.left())));
+            QVERIFY2(box.top() >= top && box.bottom() <= top + height,
+                     qPrintable(QStringLiteral("%1 at y %2").arg(word).arg(box.top())));
+        }
+    }
+
+    // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.
+    void aShortPageCutsTheSheet()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        const QString pdf = Print(QSize(612, 640));
+        QCOMPARE(PdfText::PageSize(pdf), QStringLiteral("612 x 640"));
+        const QString printed = PdfText::Lines(pdf).join(u' ');
+        QVERIFY(printed.contains(QStringLiteral("Comments")));
+        QVERIFY(!printed.contains(QStringLiteral("entertainment")));
+    }
+
+    // The name typed in the main window, not yet committed, is printed.
+    void aTypedValueIsPrinted()
+    {
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* editor = StartDocument();
+        editor->NameField->setFocus();
+        editor->NameField->selectAll();
+        QTest::keyClicks(editor->NameField, QStringLiteral("Ventus"));
+        const QStringList printed = PdfText::Lines(Print());
+        QVERIFY2(printed.contains(QStringLiteral("Ventus -")), qPrintable(printed.join(u'\n')));
+        QCOMPARE(Globe::Gl->Name, QStringLiteral("Ventus"));
+    }
+
+    // The user's texts print as typed, never as markup.
+    void userTextsPrintAsTyped()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Name = QStringLiteral("<b>Ka 8</b>");
+        Globe::Gl->CallSign = QStringLiteral("&amp;");
+        Globe::Gl->Description = QStringLiteral("<i>Club</i> glider");
+        const QStringList printed = PdfText::Lines(Print());
+        QVERIFY2(printed.contains(QStringLiteral("<b>Ka 8</b> - &amp;")), qPrintable(printed.join(u'\n')));
+        QVERIFY(printed.contains(QStringLiteral("<i>Club</i> glider")));
+    }
+};
+
+QUORVEL_APP_TEST_MAIN(TestPrintSheet)
+#include "tst_printsheet.moc"
