@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <iterator>
 
 namespace {
 

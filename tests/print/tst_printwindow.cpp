@@ -302,7 +302,8 @@ private slots:
         QPointer<class PrintWindow> second = Preview();
         QCOMPARE(second->NameField->text(), QStringLiteral("Blanik - "));
         QVERIFY(QTest::qWaitForWindowActive(second));
-        QTest::keyClick(second, Qt::Key_Return);
+        second->Listbox1->setFocus();
+        QTest::keyClick(second->Listbox1, Qt::Key_Return);
         QTRY_VERIFY(!second);
     }
 };
