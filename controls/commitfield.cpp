@@ -64,6 +64,12 @@ void CommitField::GotFocus()
 void CommitField::keyPressEvent(QKeyEvent* event)
 {
     KeyDown(event->key());
+    // Return has done its work: in a dialog it would also press the default button,
+    // acting on the next field's value before the user has seen it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -6,8 +6,9 @@
 #include <QLineEdit>
 
 // A one-line entry field that commits the way every window of the program takes
-// typed values: on Return (after which the focus moves to the next control) and on
-// losing the focus; it selects all its text on gaining the focus.
+// typed values: on Return (after which the focus moves to the next control; the key
+// goes no further) and on losing the focus; it selects all its text on gaining the
+// focus.
 class CommitField : public QLineEdit, public PendingEntry {
     Q_OBJECT
 

@@ -4,14 +4,18 @@
 #include "app/splash.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "support/openwindow.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/toolwindow.h"
 
 #include <QTest>
 
 // A new untitled document as at start-up, with the splash put away as the user
-// would and the main window active.
+// would, no tool window left open by an earlier test, and the main window active.
 inline class EditGliderWindow* StartDocument()
 {
+    while (ToolWindow* window = OpenWindow<ToolWindow>())
+        window->close();
     Globe::GList.clear();
     Globe::SelectedGlider = -1;
     App()->Event_Open();

@@ -11,6 +11,8 @@
 #include "windows/editor/momentlist.h"
 #include "windows/editor/textentry.h"
 #include "windows/editor/valuetext.h"
+#include "windows/moments/addmomentswindow.h"
+#include "windows/moments/momentwindow.h"
 
 #include <QPushButton>
 
@@ -204,8 +206,15 @@ void EditGliderWindow::BevelButton3_Action()
 
 void EditGliderWindow::BevelButton5_Action()
 {
+    AddMomentsWindow()->Show();
 }
 
 void EditGliderWindow::CalcButton_Action()
 {
+    // The calculator works on the current moment, which a glider without moments
+    // does not have.
+    const Glider& glider = *Globe::Gl;
+    if (glider.MomentIndex < 0 || glider.MomentIndex >= static_cast<std::int64_t>(glider.M.size()))
+        return;
+    MomentWindow()->Show();
 }

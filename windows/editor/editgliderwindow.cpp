@@ -8,6 +8,7 @@
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
 #include "controls/decimalpointdelegate.h"
+#include "controls/fixedlayout.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
@@ -35,49 +36,9 @@ namespace {
 constexpr int kWidth = 1158;
 constexpr int kHeight = 496;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft, int pointSize = 0, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setGeometry(geometry);
-    if (pointSize > 0 || bold) {
-        QFont font = label->font();
-        if (pointSize > 0)
-            font.setPointSize(pointSize);
-        font.setBold(bold);
-        label->setFont(font);
-    }
-    return label;
-}
-
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& geometry, int pointSize = 0)
 {
-    return MakeLabel(parent, text, geometry, Qt::AlignRight, pointSize);
-}
-
-template <typename Field>
-Field* MakeField(QWidget* parent, const QRect& geometry)
-{
-    auto* field = new Field(parent);
-    field->setGeometry(geometry);
-    return field;
-}
-
-QPushButton* MakeBevelButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                             const char* background = nullptr)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(geometry);
-    if (background)
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080;"
-                                             " border-radius: 3px; padding: 2px 8px; }"
-                                             " QPushButton:pressed { background-color: #707070; }")
-                                  .arg(QLatin1String(background)));
-    return button;
+    return FixedLayout::Label(parent, text, geometry, Qt::AlignRight, pointSize);
 }
 
 QPointer<class EditGliderWindow> instance;
@@ -110,7 +71,7 @@ EditGliderWindow::EditGliderWindow()
 void EditGliderWindow::BuildTopStrip(QWidget* content)
 {
     StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {10, 10, 160, 24});
-    GliderPopup = MakeField<QComboBox>(content, {176, 9, 320, 26});
+    GliderPopup = FixedLayout::Place<QComboBox>(content, {176, 9, 320, 26});
     connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
     // A glider the user picks is shown with the focus in its moments list; the
     // rebuilds that reselect the row in code leave the focus where the user is.
@@ -123,32 +84,32 @@ void EditGliderWindow::BuildParameters(QWidget* content)
     GroupBox1->setGeometry(10, 46, 766, 161);
     QWidget* g = GroupBox1;
     StaticText21 = MakeCaption(g, QStringLiteral("Units"), {10, 24, 90, 24});
-    PopupMenu2 = MakeField<QComboBox>(g, {106, 23, 210, 26});
+    PopupMenu2 = FixedLayout::Place<QComboBox>(g, {106, 23, 210, 26});
     PopupMenu2->addItems({QStringLiteral("Inch/Pound/Gallon"), QStringLiteral("Centimeter/Kilogram/Litre")});
     noseCheckBox = new QCheckBox(QStringLiteral("Glider Has Nose Wheel"), g);
     noseCheckBox->setGeometry(334, 24, 180, 24);
     StaticText28 = MakeCaption(g, QStringLiteral("Comments"), {520, 24, 80, 24});
     StaticText26 = MakeCaption(g, QStringLiteral("Glider Name"), {10, 58, 90, 24});
-    NameField = MakeField<CommitField>(g, {106, 58, 160, 24});
+    NameField = FixedLayout::Place<CommitField>(g, {106, 58, 160, 24});
     StaticText27 = MakeCaption(g, QStringLiteral("Contest #"), {10, 90, 90, 24});
-    CallSignField = MakeField<CommitField>(g, {106, 90, 160, 24});
+    CallSignField = FixedLayout::Place<CommitField>(g, {106, 90, 160, 24});
     StaticText4 = MakeCaption(g, QStringLiteral("Wing Area"), {10, 122, 90, 24});
-    WingAreaField = MakeField<CommitField>(g, {106, 122, 100, 24});
-    utext11 = MakeLabel(g, QStringLiteral("un"), {210, 122, 50, 24}, Qt::AlignLeft, 10);
+    WingAreaField = FixedLayout::Place<CommitField>(g, {106, 122, 100, 24});
+    utext11 = FixedLayout::Label(g, QStringLiteral("un"), {210, 122, 50, 24}, Qt::AlignLeft, 10);
     StaticText1 = MakeCaption(g, QStringLiteral("Forward CG limit"), {270, 58, 122, 24});
-    CGFfield = MakeField<CommitField>(g, {398, 58, 80, 24});
+    CGFfield = FixedLayout::Place<CommitField>(g, {398, 58, 80, 24});
     CGFfield->setToolTip(QStringLiteral(
         "Distance from the Datum to the forward (nose heavy) CG limit. Usually a positive value."));
-    utext = MakeLabel(g, QStringLiteral("un"), {482, 58, 34, 24}, Qt::AlignLeft, 10);
+    utext = FixedLayout::Label(g, QStringLiteral("un"), {482, 58, 34, 24}, Qt::AlignLeft, 10);
     StaticText2 = MakeCaption(g, QStringLiteral("Aft CG limit"), {270, 90, 122, 24});
-    CGAfield = MakeField<CommitField>(g, {398, 90, 80, 24});
+    CGAfield = FixedLayout::Place<CommitField>(g, {398, 90, 80, 24});
     CGAfield->setToolTip(QStringLiteral(
         "Distance from the Datum to the rearward (tail heavy) CG limit. Usually a positive value."));
-    utext1 = MakeLabel(g, QStringLiteral("un"), {482, 90, 34, 24}, Qt::AlignLeft, 10);
+    utext1 = FixedLayout::Label(g, QStringLiteral("un"), {482, 90, 34, 24}, Qt::AlignLeft, 10);
     StaticText3 = MakeCaption(g, QStringLiteral("Max Gross Wt."), {270, 122, 122, 24});
-    MaxGrossField = MakeField<CommitField>(g, {398, 122, 80, 24});
-    utext12 = MakeLabel(g, QStringLiteral("un"), {482, 122, 34, 24}, Qt::AlignLeft, 10);
-    Comments = MakeField<CommitTextArea>(g, {520, 50, 236, 100});
+    MaxGrossField = FixedLayout::Place<CommitField>(g, {398, 122, 80, 24});
+    utext12 = FixedLayout::Label(g, QStringLiteral("un"), {482, 122, 34, 24}, Qt::AlignLeft, 10);
+    Comments = FixedLayout::Place<CommitTextArea>(g, {520, 50, 236, 100});
     Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
@@ -157,10 +118,11 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     GroupBox3 = new QGroupBox(QStringLiteral("Glider Moments"), content);
     GroupBox3->setGeometry(10, 213, 766, 263);
     QWidget* g = GroupBox3;
-    BevelButton1 = MakeBevelButton(g, "BevelButton1", QStringLiteral("Create New Moment"), {12, 24, 150, 26});
-    BevelButton5 = MakeBevelButton(g, "BevelButton5", QStringLiteral("Add list of moments"), {168, 24, 150, 26});
-    CalcButton = MakeBevelButton(g, "CalcButton", QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
-    Listbox1 = MakeField<MomentList>(g, {14, 56, 738, 163});
+    using FixedLayout::BevelButton;
+    BevelButton1 = BevelButton(g, "BevelButton1", QStringLiteral("Create New Moment"), {12, 24, 150, 26});
+    BevelButton5 = BevelButton(g, "BevelButton5", QStringLiteral("Add list of moments"), {168, 24, 150, 26});
+    CalcButton = BevelButton(g, "CalcButton", QStringLiteral("Calculate Moment"), {324, 24, 430, 26}, "#949FDE");
+    Listbox1 = FixedLayout::Place<MomentList>(g, {14, 56, 738, 163});
     Listbox1->setColumnCount(7);
     Listbox1->verticalHeader()->hide();
     Listbox1->verticalHeader()->setDefaultSectionSize(24);
@@ -175,7 +137,8 @@ void EditGliderWindow::BuildMoments(QWidget* content)
     const int offsets[] = {-45, -45, -45, -55};
     for (int column = 3; column <= 6; ++column)
         Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offsets[column - 3], Listbox1));
-    BevelButton3 = MakeBevelButton(g, "BevelButton3", QStringLiteral("Delete Selected Moment"), {574, 226, 178, 26}, "#CD9A9A");
+    BevelButton3 = BevelButton(g, "BevelButton3", QStringLiteral("Delete Selected Moment"), {574, 226, 178, 26},
+                               "#CD9A9A");
 }
 
 void EditGliderWindow::BuildCalculatedValues(QWidget* content)
@@ -184,7 +147,7 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     GroupBox2->setGeometry(786, 46, 361, 441);
     QWidget* g = GroupBox2;
     const auto value = [g](const QRect& geometry) {
-        return MakeLabel(g, QStringLiteral("Untitled"), geometry, Qt::AlignLeft, 14, true);
+        return FixedLayout::Label(g, QStringLiteral("Untitled"), geometry, Qt::AlignLeft, 14, true);
     };
     StaticText7 = MakeCaption(g, QStringLiteral("Center of Gravity"), {4, 28, 244, 26}, 14);
     CGText = value({254, 28, 100, 26});
@@ -200,12 +163,12 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     BarGraph1->BackgroundColor = QColor::fromRgb(0xEDEDED);
     BarGraph1->BorderColor = QColor::fromRgb(0x000000);
     BarGraph1->BarColor = QColor::fromRgb(0x4F5AB7);
-    StaticText39 = MakeLabel(g, QStringLiteral("Aft"), {304, 97, 50, 20}, Qt::AlignLeft, 10);
+    StaticText39 = FixedLayout::Label(g, QStringLiteral("Aft"), {304, 97, 50, 20}, Qt::AlignLeft, 10);
     StaticText5 = MakeCaption(g, QStringLiteral("All Up Weight"), {4, 128, 244, 26}, 14);
     WeightText = value({254, 128, 100, 26});
     StaticText6 = MakeCaption(g, QStringLiteral("Wing Loading"), {4, 158, 244, 26}, 14);
     WingLoadText = value({254, 158, 100, 26});
-    AlertBox = MakeField<QTableWidget>(g, {8, 221, 344, 210});
+    AlertBox = FixedLayout::Place<QTableWidget>(g, {8, 221, 344, 210});
     AlertBox->setColumnCount(1);
     AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
     AlertBox->horizontalHeader()->setStretchLastSection(true);

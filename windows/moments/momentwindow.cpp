@@ -1,0 +1,162 @@
+#include "windows/moments/momentwindow.h"
+
+#include "app/pictures.h"
+#include "controls/command.h"
+#include "controls/commitfield.h"
+#include "controls/fixedlayout.h"
+#include "model/globe.h"
+#include "numbers/numbertext.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kWidth = 873;
+constexpr int kHeight = 481;
+constexpr int kSmall = 10;  // points, for captions and unit labels
+
+// One point taller than its row at either edge: 16 points keep the descender of
+// "kg" whole.
+QLabel* UnitLabel(QWidget* parent, int left, int top)
+{
+    return FixedLayout::Label(parent, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, kSmall);
+}
+
+QLabel* Heading(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
+{
+    return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
+}
+
+}
+
+MomentWindow::MomentWindow()
+    : ToolWindow(QStringLiteral("Moment Calculator"), {kWidth, kHeight})
+{
+    // Calculate and Cancel write into the glider and moment the window opened on,
+    // which no other window may change or replace meanwhile.
+    setWindowModality(Qt::ApplicationModal);
+    SetBackdrop(Glider_twinwide());
+    CreateArms();
+    CreateWeighings();
+    CreateButtonRow();
+    SetTabOrder();
+    BindControls();
+}
+
+void MomentWindow::CreateArms()
+{
+    using FixedLayout::Place;
+    utextnose = UnitLabel(this, 339, 230);
+    Nosefield = Place<CommitField>(this, {256, 222, 80, 22});
+    StaticText2 = Heading(this, QStringLiteral("Nose Wheel Arm"), {242, 202, 110, 16}, Qt::AlignHCenter);
+    utext111 = UnitLabel(this, 734, 230);
+    TailField = Place<CommitField>(this, {651, 222, 80, 22});
+    StaticText1 = Heading(this, QStringLiteral("Tail Wheel Arm"), {641, 201, 99, 20}, Qt::AlignHCenter);
+    utext121 = UnitLabel(this, 564, 196);
+    MainField = Place<CommitField>(this, {481, 188, 80, 22});
+    StaticText3 = Heading(this, QStringLiteral("Main Wheel Arm"), {467, 171, 109, 16}, Qt::AlignHCenter);
+    Nosefield->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the nose wheel contact point (when blocked up properly).  "
+        "Don't forget the sign, usually negative forward of the datum. Set to zero if no nose wheel."));
+    TailField->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the tail wheel contact point (when blocked up properly).  "
+        "Don't forget the sign, usually positive aft of the datum. "));
+    MainField->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the main wheel contact point.  "
+        "Don't forget the sign, usually positive aft of the datum. "));
+}
+
+void MomentWindow::CreateWeighings()
+{
+    using FixedLayout::Place;
+    StaticText10 = UnitLabel(this, 290, 358);
+    StaticText9 = UnitLabel(this, 290, 290);
+    StaticText6 = Heading(this, QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16}, Qt::AlignRight);
+    StaticText11 = UnitLabel(this, 463, 358);
+    StaticText12 = UnitLabel(this, 463, 290);
+    StaticText13 = UnitLabel(this, 828, 290);
+    StaticText14 = UnitLabel(this, 829, 358);
+    StaticText15 = Heading(this, QStringLiteral("Calculating Mass and Moment Arm for:"), {491, 14, 254, 20},
+                           Qt::AlignLeft);
+    // Two points taller on either side than its row, for the descenders of its 16 points.
+    name = FixedLayout::Label(this, QStringLiteral("Untitled"), {490, 34, 258, 25}, Qt::AlignLeft, 16, true);
+    EditField141 = Place<CommitField>(this, {225, 281, 62, 22});
+    EditField161 = Place<CommitField>(this, {225, 349, 62, 22});
+    EditField14 = Place<CommitField>(this, {398, 281, 62, 22});
+    EditField16 = Place<CommitField>(this, {398, 349, 62, 22});
+    EditField15 = Place<CommitField>(this, {763, 281, 62, 22});
+    EditField17 = Place<CommitField>(this, {763, 349, 62, 22});
+    StaticText7 = Heading(this, QStringLiteral("Glider Wheel Weights"), {69, 339, 142, 16}, Qt::AlignRight);
+    WithoutMoment = FixedLayout::Label(this, QStringLiteral("Untitled"), {20, 287, 191, 20}, Qt::AlignRight, 0, true);
+    WithMoment = FixedLayout::Label(this, QStringLiteral("Untitled"), {20, 355, 191, 20}, Qt::AlignRight, 0, true);
+    BevelButton1 = FixedLayout::BevelButton(this, "BevelButton1", QStringLiteral("Use Empty Glider Weights"),
+                                            {33, 247, 178, 22});
+    QFont small = BevelButton1->font();
+    small.setPointSize(kSmall);
+    BevelButton1->setFont(small);
+}
+
+void MomentWindow::CreateButtonRow()
+{
+    PushButton1 = PushButton(QStringLiteral("Calculate"), {147, 443, 97, 20});
+    PushButton1->setDefault(true);
+    PushButton2 = PushButton(QStringLiteral("Cancel"), {773, 443, 80, 20});
+    Separator1 = FixedLayout::Place<QFrame>(this, {0, 430, kWidth, 1});
+    Separator1->setFrameShape(QFrame::HLine);
+    SaveButton = PushButton(QStringLiteral("Save"), {675, 443, 80, 20});
+    SaveButton->setEnabled(false);
+    StaticText16 = FixedLayout::Label(this, QStringLiteral("Mass:"), {251, 443, 45, 20}, Qt::AlignRight, 0, true);
+    StaticText17 =
+        FixedLayout::Label(this, QStringLiteral("Moment Arm:"), {438, 443, 94, 20}, Qt::AlignRight, 0, true);
+    MassAnswer = FixedLayout::Label(this, QString(), {301, 443, 120, 20});
+    ArmAnswer = FixedLayout::Label(this, QString(), {538, 443, 120, 20});
+}
+
+void MomentWindow::BindControls()
+{
+    BindField(EditField141, EmptyNoseWeight, Units::Mass);
+    BindField(EditField14, EmptyMainWeight, Units::Mass);
+    BindField(EditField15, EmptyTailWeight, Units::Mass);
+    BindField(EditField161, LoadedNoseWeight, Units::Mass);
+    BindField(EditField16, LoadedMainWeight, Units::Mass);
+    BindField(EditField17, LoadedTailWeight, Units::Mass);
+    BindField(Nosefield, NoseArm, Units::Length);
+    BindField(MainField, MainArm, Units::Length);
+    BindField(TailField, TailArm, Units::Length);
+    Command::Bind(PushButton1, [this] { PushButton1_Action(); });
+    Command::Bind(PushButton2, [this] { PushButton2_Action(); });
+    Command::Bind(SaveButton, [this] { SaveButton_Action(); });
+    Command::Bind(BevelButton1, [this] { BevelButton1_Action(); });
+}
+
+QList<CommitField*> MomentWindow::Fields() const
+{
+    return {EditField141, EditField14, EditField15, EditField161, EditField16,
+            EditField17,  Nosefield,   MainField,   TailField};
+}
+
+void MomentWindow::SetTabOrder()
+{
+    QList<QWidget*> order;
+    for (CommitField* field : Fields())
+        order << field;
+    order << PushButton1 << PushButton2 << SaveButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MomentWindow::BindField(CommitField* field, double& property, int kind)
+{
+    // A field only stores its number: the calculation reads the stored values.
+    field->Bind([&property, kind](const QString& text) {
+        property = Globe::U->BaseFromConv(NumberText::Read(text), kind);
+    }, {});
+    connect(field, &QLineEdit::textEdited, this, [this] { DisableSave(); });
+}
+
+class MomentWindow* MomentWindow()
+{
+    return ToolWindow::Instance<class MomentWindow>();
+}

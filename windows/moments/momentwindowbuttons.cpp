@@ -1,0 +1,75 @@
+// Calculate, Save and Cancel. Calculate writes its results straight into the glider;
+// Save keeps them and Cancel puts back what the window found at its opening.
+#include "windows/moments/momentwindow.h"
+
+#include "model/dialogs.h"
+#include "model/globe.h"
+#include "windows/editor/valuetext.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kAnswerPlaces = 2;
+
+}
+
+void MomentWindow::PushButton1_Action()
+{
+    const MomentCalculation::Wheels arms{NoseArm, MainArm, TailArm};
+    for (const QString& warning : MomentCalculation::SignWarnings(arms))
+        TheDialogs().Message(warning);
+    const MomentCalculation::Wheels without{EmptyNoseWeight, EmptyMainWeight, EmptyTailWeight};
+    const MomentCalculation::Wheels with{LoadedNoseWeight, LoadedMainWeight, LoadedTailWeight};
+    const MomentCalculation::Result result = MomentCalculation::Calculate(*m_glider, *m_moment, arms, without, with);
+    if (result.outcome == MomentCalculation::Outcome::Solved) {
+        SaveButton->setEnabled(true);
+        SaveButton->setDefault(true);
+    } else {
+        DisableSave();
+    }
+    ShowAnswers(result);
+}
+
+void MomentWindow::ShowAnswers(const MomentCalculation::Result& result)
+{
+    using MomentCalculation::Outcome;
+    const Units& u = *Globe::U;
+    switch (result.outcome) {
+    case Outcome::Solved:
+        ArmAnswer->setText(ValueText::RoundedWithUnit(result.Arm, Units::Length, u, kAnswerPlaces));
+        MassAnswer->setText(ValueText::RoundedWithUnit(result.Mass, ValueText::MassKind(*m_moment), u, kAnswerPlaces));
+        return;
+    case Outcome::NoMass:
+        MassAnswer->setText(QStringLiteral("no mass weighed"));
+        break;
+    case Outcome::OutOfRange:
+        MassAnswer->setText(QStringLiteral("too large"));
+        break;
+    }
+    ArmAnswer->setText(QStringLiteral("none"));
+}
+
+void MomentWindow::SaveButton_Action()
+{
+    FocusMomentsList();
+    CloseWindow();
+}
+
+void MomentWindow::PushButton2_Action()
+{
+    UndoValues();
+    FocusMomentsList();
+    CloseWindow();
+}
+
+void MomentWindow::UndoValues()
+{
+    m_snapshot.Restore(*m_glider, *m_moment);
+}
+
+void MomentWindow::CloseBox_Action()
+{
+    UndoValues();
+}
