@@ -42,18 +42,16 @@ QString RawValue(const Moment& moment, int column)
 
 void WriteCell(Moment& moment, int column, const QString& text, bool checked)
 {
-    const Units& u = *Globe::U;
-    const double n = NumberText::Read(text);
     switch (column) {
     case kName:
         if (AcceptTypedText(text))
             moment.Name = text;
         break;
     case kLiquid: moment.Liquid = checked; break;
-    case kMass: moment.Mass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
-    case kArm: moment.Arm = u.BaseFromConv(n, Units::Length); break;
-    case kMinMass: moment.MinMass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
-    case kMaxMass: moment.MaxMass = u.BaseFromConv(n, ValueText::MassKind(moment)); break;
+    case kMass: moment.Mass = TypedBaseValue(text, ValueText::MassKind(moment)); break;
+    case kArm: moment.Arm = TypedBaseValue(text, Units::Length); break;
+    case kMinMass: moment.MinMass = TypedBaseValue(text, ValueText::MassKind(moment)); break;
+    case kMaxMass: moment.MaxMass = TypedBaseValue(text, ValueText::MassKind(moment)); break;
     }
 }
 

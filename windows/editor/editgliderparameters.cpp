@@ -6,7 +6,6 @@
 #include "controls/committextarea.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
-#include "numbers/numbertext.h"
 #include "windows/editor/textentry.h"
 
 #include <QCheckBox>
@@ -48,7 +47,7 @@ void EditGliderWindow::BindTextField(CommitField* field, QString Glider::*target
 void EditGliderWindow::BindNumberField(CommitField* field, double Glider::*target, int kind)
 {
     field->Bind([target, kind](const QString& text) {
-                    (*Globe::Gl).*target = Globe::U->BaseFromConv(NumberText::Read(text), kind);
+                    (*Globe::Gl).*target = TypedBaseValue(text, kind);
                 },
                 [this] { RefreshAllValues(); });
 }

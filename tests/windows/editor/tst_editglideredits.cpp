@@ -170,6 +170,20 @@ private slots:
         QVERIFY(Alerts(*w).contains(QStringLiteral("WARNING--Max Gross weight exceeded")));
     }
 
+    void aNumberBeyondTheBaseUnitsStoresZero()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->Units = 1;
+        Globe::Gl->MaxGross = 1000.0;
+        w->InitializeWindow();
+        Enter(w->MaxGrossField);
+        QTest::keyClicks(w->MaxGrossField, "1e308");
+        QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->MaxGross, 0.0);
+        QVERIFY(File::WriteDocument().contains(QStringLiteral("<MaxGross>0</MaxGross>")));
+    }
+
     void textsHoldingDocumentTagsAreRefused()
     {
         ScriptedDialogs dialogs;
@@ -315,6 +329,20 @@ private slots:
         QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
         QTRY_VERIFY(!w->Listbox1->HasOpenCell());
         QCOMPARE(Globe::Gl->M[1]->Arm, 0.0);
+    }
+
+    void aNumberBeyondTheBaseUnitsInACellStoresZero()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->Units = 1;
+        AddMoment(QStringLiteral("Ballast"), 10.0, 50.0);
+        w->InitializeWindow();
+        ClickCell(w->Listbox1, 1, 3);
+        QTest::keyClicks(OpenEditor(w->Listbox1), "1e308");
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_VERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->M[1]->Mass, 0.0);
     }
 
     void emptyGliderNameAndWaterAreProtected()
