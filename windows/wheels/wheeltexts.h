@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/glider.h"
+#include "model/units.h"
+
+#include <QString>
+#include <optional>
+
+// The texts the quick CG calculator and the wheel-loads window show for a loading.
+// Neither ever shows a value that has no finite number in display units: such a
+// value reads "too large", as in the moment calculator.
+namespace WheelTexts {
+
+// The glider's name, followed by " - " and its call sign when it has one.
+QString GliderName(const Glider& glider);
+
+// The value in display units, rounded to `places` decimals, with its unit:
+// "550 lbs", "12.36 in"; "too large" when it has no finite display value.
+QString Value(double baseValue, int kind, const Units& units, int places);
+
+// The CG of `mass` pounds and `moment` pound-inches, in inches; nothing for a mass
+// of 0, and no finite CG for a mass or a moment that is not finite.
+std::optional<double> CG(double mass, double moment);
+
+// The CG position to two decimals with its unit: "12.36 in".
+QString Position(double cg, const Units& units);
+// The same with its whole percent of the CG range: "12.36 in (23% Aft)". A
+// percent that is not finite is left out.
+QString WithPercent(double cg, double percent, const Units& units);
+
+// What a CG bar shows for the percent: 0 when it is not finite.
+int BarValue(double percent);
+
+}
