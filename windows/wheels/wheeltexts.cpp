@@ -22,7 +22,7 @@ QString GliderName(const Glider& glider)
 
 QString Value(double baseValue, int kind, const Units& units, int places)
 {
-    if (!std::isfinite(units.ConvFromBase(baseValue, kind)))
+    if (!WholeNumber::Truncate(units.ConvFromBase(baseValue, kind) * std::pow(10.0, places)))
         return QStringLiteral("too large");
     return ValueText::RoundedWithUnit(baseValue, kind, units, places);
 }
@@ -44,14 +44,14 @@ QString Position(double cg, const Units& units)
 QString WithPercent(double cg, double percent, const Units& units)
 {
     const QString position = Position(cg, units);
-    if (!std::isfinite(percent))
+    if (!WholeNumber::Truncate(percent))
         return position;
     return position + QStringLiteral(" (") + NumberText::Write(percent) + QStringLiteral("% Aft)");
 }
 
 int BarValue(double percent)
 {
-    return std::isfinite(percent) ? WholeNumber::TruncateClamped(percent) : 0;
+    return WholeNumber::Truncate(percent).value_or(0);
 }
 
 }
