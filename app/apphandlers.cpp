@@ -13,6 +13,8 @@
 #include "print/printdialogsequence.h"
 #include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/wheels/quickcgwindow.h"
+#include "windows/wheels/wheelwindow.h"
 
 #include <QDir>
 
@@ -53,6 +55,7 @@ bool App::ToolsSolver_Action()
 
 bool App::ToolsQuickCG_Action()
 {
+    QuickCGWindow()->Show();
     return true;
 }
 
@@ -103,6 +106,9 @@ bool App::FilePrint_Action()
 
 bool App::ToolsWheelLoads_Action()
 {
+    // The window needs a glider to show, as the item's enabling says.
+    if (Globe::GliderAtSelection())
+        WheelWindow()->Show();
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
+#include "windows/wheels/quickcgwindow.h"
+#include "windows/wheels/wheelwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -219,8 +221,13 @@ void EditGliderWindow::Tools1_Action(QAction* item)
         Globe::DuplicateGlider(Globe::SelectedGlider);
         break;
     case ToolCommand::QuickCG:
-    case ToolCommand::Solver:
+        QuickCGWindow()->Show();
+        return;
     case ToolCommand::WheelLoad:
+        if (Globe::GliderAtSelection())
+            WheelWindow()->Show();
+        return;
+    case ToolCommand::Solver:
     case ToolCommand::Graph:
     case ToolCommand::None:
         return;

@@ -48,10 +48,15 @@ QStringList GenerateAlerts(const Glider& glider)
 
 double CGpercent(const Glider& glider)
 {
-    const double range = glider.CGAftLimit - glider.CGForwardLimit;
+    return CGpercent(glider.CG(), glider.CGForwardLimit, glider.CGAftLimit);
+}
+
+double CGpercent(double cg, double forwardLimit, double aftLimit)
+{
+    const double range = aftLimit - forwardLimit;
     if (range == 0.0)
         return 0.0;
-    const double percent = Globe::Places((100.0 * (glider.CG() - glider.CGForwardLimit)) / range, 1);
+    const double percent = Globe::Places((100.0 * (cg - forwardLimit)) / range, 1);
     const auto whole = WholeNumber::Truncate(percent);
     return whole ? *whole : percent;
 }

@@ -17,6 +17,9 @@ QStringList GenerateAlerts(const Glider& glider);
 // limit): rounded to tenths by Globe::Places, then cut toward zero; 0 for a zero
 // range. A percentage beyond the 32-bit range comes back unrounded.
 double CGpercent(const Glider& glider);
+// The same rule for a CG found elsewhere (from wheel weights, or from the moments a
+// window counts): `cg` and the limits in inches from the datum.
+double CGpercent(double cg, double forwardLimit, double aftLimit);
 
 // The printed sheet's CG percent, to tenths: 1000 x (CG - forward limit) over the
 // range, cut toward zero and divided by 10, so 45.678 % gives 45.6; 0 for a zero

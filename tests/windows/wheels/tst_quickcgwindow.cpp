@@ -1,0 +1,291 @@
+#include "app/tools.h"
+#include "controls/bargraph.h"
+#include "controls/commitfield.h"
+#include "model/globe.h"
+#include "support/apptestmain.h"
+#include "support/cutofftexts.h"
+#include "support/openwindow.h"
+#include "support/startdocument.h"
+#include "windows/editor/editgliderwindow.h"
+#include "windows/wheels/quickcgwindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The quick CG calculator, opened from the toolbar or the Tools menu and driven with
+// keys and clicks as a user would.
+namespace {
+
+using Window = class EditGliderWindow;
+using Calculator = class QuickCGWindow;
+
+// A new glider in `units` with the arms and CG limits of the worked example: nose
+// -40, main 10, tail 150 inches; limits 10 and 20 inches.
+Window* StartGlider(int units = 0, bool tailDragger = false)
+{
+    Window* w = StartDocument();
+    Glider& glider = *Globe::Gl;
+    glider.Name = QStringLiteral("Duo");
+    glider.CallSign = QStringLiteral("D2");
+    glider.Units = units;
+    glider.TailDragger = tailDragger;
+    glider.NoseWheelArm = tailDragger ? 0.0 : -40.0;
+    glider.MainWheelArm = 10.0;
+    glider.TailWheelArm = 150.0;
+    glider.CGForwardLimit = 10.0;
+    glider.CGAftLimit = 20.0;
+    w->InitializeWindow();
+    return w;
+}
+
+QWidget* ToolbarButton(Window* w, QAction* item)
+{
+    return w->Tools1->widgetForAction(item);
+}
+
+Calculator* OpenFromToolbar(Window* w)
+{
+    QTest::mouseClick(ToolbarButton(w, w->Tools1->quickCGTool), Qt::LeftButton);
+    Calculator* calculator = OpenWindow<Calculator>();
+    if (calculator && !QTest::qWaitFor([calculator] { return calculator->isActiveWindow(); }))
+        qWarning("the calculator did not become active");
+    return calculator;
+}
+
+// Types into the field as the user does; Return commits and moves on.
+void Type(CommitField* field, const QString& text, bool pressReturn = true)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(field->hasSelectedText() || field->text().isEmpty());
+    QTest::keyClicks(field, text);
+    if (pressReturn)
+        QTest::keyClick(field, Qt::Key_Return);
+}
+
+// A base value typed in the display units in force, in full.
+QString Typed(double base, int kind)
+{
+    return QString::number(Globe::U->ConvFromBase(base, kind), 'g', 17);
+}
+
+void Calculate(Calculator* c)
+{
+    QTest::mouseClick(c->PushButton1, Qt::LeftButton);
+}
+
+}
+
+class TestQuickCGWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        if (Calculator* calculator = OpenWindow<Calculator>())
+            calculator->close();
+    }
+
+    void opensBesideTheMainWindowOnTheCurrentGlider()
+    {
+        Window* w = StartGlider();
+        Calculator* c = OpenFromToolbar(w);
+        QVERIFY(c);
+        QCOMPARE(c->windowTitle(), QStringLiteral("Quick CG Calculator"));
+        QCOMPARE(c->size(), QSize(876, 481));
+        QCOMPARE(c->Name->text(), QStringLiteral("Duo - D2"));
+        QCOMPARE((QStringList{c->Nosefield->text(), c->MainField->text(), c->TailField->text()}),
+                 (QStringList{"-40", "10", "150"}));
+        for (CommitField* field : {c->EditField141, c->EditField14, c->EditField15})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(c->StaticText12->text(), QStringLiteral("lbs"));
+        QCOMPARE(c->utext121->text(), QStringLiteral("in"));
+        QVERIFY(c->BarGraph1->isVisible());
+        QVERIFY(c->PushButton1->isDefault());
+        QVERIFY(c->TextArea1->toPlainText().startsWith(QStringLiteral("*NOTE:  Calculated results")));
+        QCOMPARE(QApplication::focusWidget(), c->EditField141);
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+        // The Tools menu brings the same window forward, as it stands.
+        Type(c->EditField14, QStringLiteral("123"));
+        App()->MenuItem(QStringLiteral("ToolsQuickCG"))->trigger();
+        QCOMPARE(OpenWindow<Calculator>(), c);
+        QCOMPARE(c->EditField14->text(), QStringLiteral("123"));
+    }
+
+    // Arms from the glider, weights typed; the last one is still being typed when
+    // Calculate is pressed, and counts.
+    void workedExample_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("cg");
+        QTest::newRow("imperial") << 0 << "550 lbs" << "12.36 in (23% Aft)";
+        QTest::newRow("metric") << 1 << "249.48 kg" << "31.4 cm (23% Aft)";
+    }
+    void workedExample()
+    {
+        QFETCH(int, units);
+        QFETCH(QString, mass);
+        QFETCH(QString, cg);
+        Window* w = StartGlider(units);
+        const QString document = Globe::Gl->writeString();
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->EditField141, Typed(30.0, Units::Mass));
+        Type(c->EditField14, Typed(500.0, Units::Mass));
+        Type(c->EditField15, Typed(20.0, Units::Mass), false);
+        Calculate(c);
+        QCOMPARE(c->TotalMass->text(), mass);
+        QCOMPARE(c->CofG->text(), cg);
+        QCOMPARE(c->BarGraph1->BarWidth, 23);
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+        QCOMPARE(Globe::Gl->writeString(), document);
+    }
+
+    // The percent is rounded to tenths, then cut toward zero.
+    void percentRounding_data()
+    {
+        QTest::addColumn<QString>("arm");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("34.96 gives 35") << "34.96" << 35;
+        QTest::newRow("34.94 gives 34") << "34.94" << 34;
+        QTest::newRow("-3.96 gives -3") << "-3.96" << -3;
+        QTest::newRow("aft of the aft limit") << "120" << 120;
+    }
+    void percentRounding()
+    {
+        QFETCH(QString, arm);
+        QFETCH(int, percent);
+        Window* w = StartGlider();
+        Globe::Gl->CGForwardLimit = 0.0;
+        Globe::Gl->CGAftLimit = 100.0;
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->MainField, arm);
+        Type(c->EditField14, QStringLiteral("100"));
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), arm + QStringLiteral(" in (") + QString::number(percent) + QStringLiteral("% Aft)"));
+        QCOMPARE(c->BarGraph1->BarWidth, percent);
+    }
+
+    // A tail-dragger narrows the window by 136 points: the controls anchored to the
+    // right edge follow it, the weight caption and the note stay. The nose wheel's
+    // column is hidden and counts nothing.
+    void theTailDraggerLayoutMovesTheRightAnchoredControls()
+    {
+        Calculator* wide = OpenFromToolbar(StartGlider());
+        QList<QPoint> before;
+        for (const QWidget* control : wide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            before << control->pos();
+        wide->close();
+        Calculator* c = OpenFromToolbar(StartGlider(0, true));
+        QCOMPARE(c->size(), QSize(740, 481));
+        const QList<QWidget*> controls = c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), before.size());
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const bool leftAnchored = controls[i] == c->StaticText6 || controls[i] == c->TextArea1;
+            QCOMPARE(controls[i]->pos(), before[i] + QPoint(leftAnchored ? 0 : -136, 0));
+        }
+        QCOMPARE((QList<int>{c->EditField14->x(), c->PushButton2->x(), c->Name->x()}), (QList<int>{265, 640, 345}));
+        for (QWidget* hidden : std::initializer_list<QWidget*>{c->EditField141, c->StaticText9, c->StaticText2,
+                                                              c->Nosefield, c->utextnose})
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+        Type(c->EditField14, QStringLiteral("540"));
+        Type(c->EditField15, QStringLiteral("30"));
+        Calculate(c);
+        QCOMPARE(c->TotalMass->text(), QStringLiteral("570 lbs"));
+        QCOMPARE(c->CofG->text(), QStringLiteral("17.37 in (73% Aft)"));
+    }
+
+    void equalLimitsShowNoPercentAndNoBar()
+    {
+        Window* w = StartGlider();
+        Globe::Gl->CGAftLimit = Globe::Gl->CGForwardLimit;
+        Calculator* c = OpenFromToolbar(w);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{c->BarGraph1, c->StaticText4, c->StaticText5})
+            QVERIFY(!hidden->isVisible());
+        Type(c->EditField14, QStringLiteral("500"));
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), QStringLiteral("10 in"));
+        QCOMPARE(c->BarGraph1->BarWidth, 0);
+    }
+
+    // With no glider in the document the current glider left from the last is no
+    // longer the user's: the window weighs "Any Glider" in inches and pounds, with
+    // the nose wheel, and shows no percent of anyone's CG range.
+    void withoutAGliderItWeighsAnyGlider()
+    {
+        StartGlider(1, true);
+        Globe::GList.clear();
+        Globe::SelectedGlider = -1;
+        App()->MenuItem(QStringLiteral("ToolsQuickCG"))->trigger();
+        Calculator* c = OpenWindow<Calculator>();
+        QVERIFY(c);
+        QCOMPARE(c->Name->text(), QStringLiteral("Any Glider"));
+        QCOMPARE(c->width(), 876);
+        QVERIFY(c->Nosefield->isVisible() && c->EditField141->isVisible());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{c->BarGraph1, c->StaticText4, c->StaticText5})
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE((QStringList{c->Nosefield->text(), c->MainField->text(), c->TailField->text()}),
+                 (QStringList{"0", "0", "0"}));
+        QCOMPARE((QStringList{c->utext111->text(), c->StaticText13->text()}), (QStringList{"in", "lbs"}));
+        Type(c->Nosefield, QStringLiteral("-40"));
+        Type(c->MainField, QStringLiteral("10"));
+        Type(c->TailField, QStringLiteral("150"));
+        Type(c->EditField141, QStringLiteral("30"));
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        Calculate(c);
+        QCOMPARE(c->TotalMass->text(), QStringLiteral("550 lbs"));
+        QCOMPARE(c->CofG->text(), QStringLiteral("12.36 in"));
+        QCOMPARE(c->BarGraph1->BarWidth, 0);
+    }
+
+    // No mass has no CG, and a sum that is no number, or one too large to round,
+    // is not shown as one.
+    void nothingWithoutAValueIsShownAsANumber_data()
+    {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("cg");
+        QTest::newRow("weights of 0") << "0" << "0" << "0 lbs" << "";
+        QTest::newRow("weights that cancel") << "100" << "-100" << "0 lbs" << "";
+        QTest::newRow("a mass beyond a double") << "1e308" << "1e308" << "too large" << "too large";
+        QTest::newRow("a mass beyond rounding") << "3e7" << "0" << "too large" << "10 in (0% Aft)";
+    }
+    void nothingWithoutAValueIsShownAsANumber()
+    {
+        QFETCH(QString, main);
+        QFETCH(QString, tail);
+        Calculator* c = OpenFromToolbar(StartGlider());
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        Calculate(c);
+        QCOMPARE(c->BarGraph1->BarWidth, 53);
+        Type(c->EditField14, main);
+        Type(c->EditField15, tail);
+        Calculate(c);
+        QTEST(c->TotalMass->text(), "mass");
+        QTEST(c->CofG->text(), "cg");
+        QCOMPARE(c->BarGraph1->BarWidth, 0);
+    }
+
+    // Closing forgets what was typed; the next opening reads the glider afresh.
+    void closingStartsAfresh()
+    {
+        Window* w = StartGlider();
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->MainField, QStringLiteral("12"));
+        QTest::mouseClick(c->PushButton2, Qt::LeftButton);
+        QTRY_VERIFY(!OpenWindow<Calculator>());
+        QCOMPARE(Globe::Gl->MainWheelArm, 10.0);
+        c = OpenFromToolbar(w);
+        QCOMPARE(c->EditField14->text(), QString());
+        QCOMPARE(c->MainField->text(), QStringLiteral("10"));
+        QCOMPARE(c->EmptyMainWeight, 0.0);
+    }
+};
+
+QUORVEL_APP_TEST_MAIN(TestQuickCGWindow)
+#include "tst_quickcgwindow.moc"

@@ -1,0 +1,334 @@
+#include "windows/wheels/wheelwindow.h"
+
+#include "app/pictures.h"
+#include "controls/command.h"
+#include "controls/decimalpointdelegate.h"
+#include "controls/fixedlayout.h"
+#include "model/globe.h"
+#include "numbers/numberformat.h"
+#include "numbers/numbertext.h"
+#include "windows/editor/valuetext.h"
+#include "windows/wheels/wheelcontrols.h"
+#include "windows/wheels/wheeltexts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 816;
+constexpr int kHeight = 562;
+const QString kArmMask = QStringLiteral("-#.##");
+const QString kCellMask = QStringLiteral("-#.0");
+const QString kArmHelp = QStringLiteral("Editing this value should be done from the Moment Calculator.");
+
+QLabel* LoadLabel(QWidget* parent, const QRect& geometry)
+{
+    return FixedLayout::Label(parent, QStringLiteral("Untitled"), geometry, Qt::AlignHCenter, 16, true);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::ItemFlags flags)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(flags);
+    return item;
+}
+
+}
+
+WheelWindow::WheelWindow()
+    : ToolWindow(QStringLiteral("Wheel Loads"), {kWidth, kHeight})
+{
+    SetBackdrop(Glider_Twin_tall());
+    CreateList();
+    CreateResults();
+    CreateArms();
+    SetTabOrder();
+}
+
+void WheelWindow::CreateList()
+{
+    Listbox1 = FixedLayout::Place<QTableWidget>(this, {29, 34, 433, 130});
+    Listbox1->setColumnCount(3);
+    Listbox1->setColumnHidden(0, true);
+    QHeaderView* header = Listbox1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(true);
+    Listbox1->setColumnWidth(1, (Listbox1->width() - 2) * 3 / 4);
+    Listbox1->verticalHeader()->hide();
+    Listbox1->verticalHeader()->setDefaultSectionSize(22);
+    Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listbox1->setTabKeyNavigation(false);
+    Listbox1->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Mass")});
+    Listbox1->setItemDelegateForColumn(2, new DecimalPointDelegate(-45, Listbox1));
+    connect(Listbox1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 1)
+            Listbox1_CellAction(item->row(), item->column());
+    });
+    BevelButton1 = FixedLayout::BevelButton(this, "BevelButton1", QStringLiteral("Check All"), {29, 171, 96, 22});
+    BevelButton2 = FixedLayout::BevelButton(this, "BevelButton2", QStringLiteral("Uncheck All"), {131, 171, 96, 22});
+    PushButton1 = PushButton(QStringLiteral("Close"), {717, 529, 80, 20});
+    Command::Bind(BevelButton1, [this] { BevelButton1_Action(); });
+    Command::Bind(BevelButton2, [this] { BevelButton2_Action(); });
+    Command::Bind(PushButton1, [this] { PushButton1_Action(); });
+}
+
+void WheelWindow::CreateResults()
+{
+    // Three points taller on either side than their rows, for their 16 points.
+    Nose = LoadLabel(this, {110, 455, 144, 26});
+    Main = LoadLabel(this, {217, 455, 298, 26});
+    Tail = LoadLabel(this, {678, 455, 127, 26});
+    CofG = FixedLayout::Label(this, QStringLiteral("Untitled"), {602, 118, 195, 20});
+    StaticText1 = FixedLayout::Label(this, QStringLiteral("Calculating wheel loads for:"), {480, 34, 283, 20});
+    Name = FixedLayout::Label(this, QStringLiteral("Untitled"), {480, 54, 317, 27}, Qt::AlignLeft, 16, true);
+    StaticText2 = FixedLayout::Label(this, QStringLiteral("Center of Gravity:"), {454, 118, 138, 20}, Qt::AlignRight);
+    StaticText3 = FixedLayout::Label(this, QStringLiteral("Aft"), {733, 142, 34, 20}, Qt::AlignLeft, 10);
+    BarGraph1 = WheelControls::CGBar(this, {531, 144, 192, 20});
+    StaticText4 = FixedLayout::Label(this, QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight, 10);
+    Separator1 = FixedLayout::Place<QFrame>(this, {0, 512, kWidth, 3});
+    Separator1->setFrameShape(QFrame::HLine);
+}
+
+void WheelWindow::CreateArms()
+{
+    utext111 = WheelControls::UnitLabel(this, 674, 401);
+    utext121 = WheelControls::UnitLabel(this, 504, 367);
+    utextnose = WheelControls::UnitLabel(this, 279, 401);
+    MainField = FixedLayout::Place<QLineEdit>(this, {421, 359, 80, 22});
+    Nosefield = FixedLayout::Place<QLineEdit>(this, {196, 393, 80, 22});
+    TailField = FixedLayout::Place<QLineEdit>(this, {591, 393, 80, 22});
+    for (QLineEdit* field : {MainField, Nosefield, TailField}) {
+        field->setReadOnly(true);
+        field->setToolTip(kArmHelp);
+        field->installEventFilter(this);
+    }
+}
+
+void WheelWindow::SetTabOrder()
+{
+    const QList<QWidget*> order{Listbox1, PushButton1, MainField, Nosefield, TailField};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void WheelWindow::Event_Open()
+{
+    InitializeWindow();
+    PlaceBesideMainWindow();
+}
+
+void WheelWindow::InitializeWindow()
+{
+    Fill(Globe::Gl, {});
+}
+
+// The window as InitializeWindow builds it, but for the given glider and with the
+// given moments unticked.
+void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<std::shared_ptr<Moment>>& leftOut)
+{
+    m_basis = BasisOf(shown);
+    const Glider& glider = *shown;
+    ShowLayout(glider.TailDragger);
+    SetUnitLabels();
+    RefreshMomentList();
+    {
+        const QSignalBlocker blocker(Listbox1);
+        for (int row = 0; row < Listbox1->rowCount(); ++row)
+            if (std::ranges::find(leftOut, RowMoment(row)) != leftOut.end())
+                Listbox1->item(row, 1)->setCheckState(Qt::Unchecked);
+    }
+    CalculateWeights();
+    Name->setText(WheelTexts::GliderName(glider));
+    const Units& u = *Globe::U;
+    for (const auto& [field, arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
+                                     std::pair{TailField, glider.TailWheelArm}})
+        field->setText(FormatNumber(u.ConvFromBase(arm, Units::Length), kArmMask));
+}
+
+void WheelWindow::ShowLayout(bool tailDragger)
+{
+    SetBackdrop(tailDragger ? Glider_Single_Tall() : Glider_Twin_tall());
+    for (QWidget* control : std::initializer_list<QWidget*>{Nosefield, utextnose, Nose})
+        control->setVisible(!tailDragger);
+}
+
+void WheelWindow::SetUnitLabels()
+{
+    for (QLabel* label : {utext111, utext121, utextnose})
+        label->setText(Globe::U->UAbbr(Units::Length));
+}
+
+void WheelWindow::RefreshMomentList()
+{
+    const QSignalBlocker blocker(Listbox1);
+    const auto& moments = m_basis.glider->M;
+    const Units& u = *Globe::U;
+    Listbox1->setRowCount(0);
+    Listbox1->setRowCount(static_cast<int>(moments.size()));
+    for (int i = 0; i < Listbox1->rowCount(); ++i) {
+        const Moment& moment = *moments[i];
+        Listbox1->setItem(i, 0, Cell(QString::number(i), Qt::ItemIsEnabled));
+        QTableWidgetItem* name = Cell(moment.Name, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        name->setCheckState(Qt::Checked);
+        Listbox1->setItem(i, 1, name);
+        // A tank's share of the loads is a mass, so its cell shows a mass too.
+        Listbox1->setItem(i, 2, Cell(ValueText::Masked(moment.Mass, Units::Mass, u, kCellMask),
+                                     Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
+}
+
+std::shared_ptr<Moment> WheelWindow::RowMoment(int row) const
+{
+    const QTableWidgetItem* index = Listbox1->item(row, 0);
+    if (!index)
+        return nullptr;
+    const auto& moments = m_basis.glider->M;
+    const double i = NumberText::Read(index->text());
+    if (i < 0 || i >= static_cast<double>(moments.size()))
+        return nullptr;
+    return moments[static_cast<std::size_t>(i)];
+}
+
+void WheelWindow::Listbox1_CellAction(int, int)
+{
+    CalculateWeights();
+}
+
+void WheelWindow::SetTicks(Qt::CheckState state)
+{
+    {
+        const QSignalBlocker blocker(Listbox1);
+        for (int row = 0; row < Listbox1->rowCount(); ++row)
+            if (QTableWidgetItem* name = Listbox1->item(row, 1))
+                name->setCheckState(state);
+    }
+    CalculateWeights();
+}
+
+void WheelWindow::BevelButton1_Action()
+{
+    SetTicks(Qt::Checked);
+}
+
+void WheelWindow::BevelButton2_Action()
+{
+    SetTicks(Qt::Unchecked);
+}
+
+void WheelWindow::PushButton1_Action()
+{
+    CloseWindow();
+}
+
+void WheelWindow::ArmField_KeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    CalculateWeights();
+    focusNextChild();
+}
+
+void WheelWindow::ArmField_GotFocus(QLineEdit* field)
+{
+    // Deferred: a click that gives the focus would otherwise clear the selection.
+    QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus())
+            field->selectAll();
+    });
+}
+
+void WheelWindow::ArmField_LostFocus()
+{
+    CalculateWeights();
+}
+
+bool WheelWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field)
+        return ToolWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        ArmField_KeyDown(key);
+        // Return has done its work here; it must press no button of the window.
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    case QEvent::FocusIn:
+        ArmField_GotFocus(field);
+        break;
+    case QEvent::FocusOut:
+        ArmField_LostFocus();
+        break;
+    default:
+        break;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+WheelWindow::Basis WheelWindow::BasisOf(const std::shared_ptr<Glider>& glider)
+{
+    Basis basis{glider, glider->M, {}};
+    const auto number = [&basis](double value) { basis.texts << NumberText::Write(value); };
+    basis.texts << glider->Name << glider->CallSign << Globe::U->UAbbr(Units::Length);
+    number(glider->TailDragger ? 1.0 : 0.0);
+    for (double value : {glider->NoseWheelArm, glider->MainWheelArm, glider->TailWheelArm, glider->CGForwardLimit,
+                         glider->CGAftLimit})
+        number(value);
+    for (const auto& moment : glider->M) {
+        basis.texts << moment->Name;
+        number(moment->Mass);
+        number(moment->Arm);
+    }
+    return basis;
+}
+
+std::vector<std::shared_ptr<Moment>> WheelWindow::UntickedMoments() const
+{
+    std::vector<std::shared_ptr<Moment>> unticked;
+    for (int row = 0; row < Listbox1->rowCount(); ++row)
+        if (const QTableWidgetItem* name = Listbox1->item(row, 1); name && name->checkState() != Qt::Checked)
+            if (std::shared_ptr<Moment> moment = RowMoment(row))
+                unticked.push_back(std::move(moment));
+    return unticked;
+}
+
+void WheelWindow::Event_Activate()
+{
+    const std::shared_ptr<Glider> current = Globe::GliderAtSelection();
+    if (!current) {
+        // The document holds no glider the window could show.
+        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+        return;
+    }
+    if (BasisOf(current) == m_basis)
+        return;
+    Fill(current, current == m_basis.glider ? UntickedMoments() : std::vector<std::shared_ptr<Moment>>{});
+}
+
+bool WheelWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return ToolWindow::event(event);
+}
+
+class WheelWindow* WheelWindow()
+{
+    return ToolWindow::Instance<class WheelWindow>();
+}
