@@ -13,6 +13,7 @@
 #include "print/printdialogsequence.h"
 #include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/graphs/graphwindow.h"
 
 #include <QDir>
 
@@ -122,6 +123,7 @@ bool App::HelpGettingStarted_Action()
 
 bool App::ToolsGraphs_Action()
 {
+    GraphWindow()->Show();
     return true;
 }
 

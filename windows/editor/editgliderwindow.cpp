@@ -13,6 +13,7 @@
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
+#include "windows/graphs/graphwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,10 +219,13 @@ void EditGliderWindow::Tools1_Action(QAction* item)
             return;
         Globe::DuplicateGlider(Globe::SelectedGlider);
         break;
+    case ToolCommand::Graph:
+        if (hasGlider)
+            GraphWindow()->Show();
+        return;
     case ToolCommand::QuickCG:
     case ToolCommand::Solver:
     case ToolCommand::WheelLoad:
-    case ToolCommand::Graph:
     case ToolCommand::None:
         return;
     }
