@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
