@@ -13,6 +13,7 @@
 #include "print/printdialogsequence.h"
 #include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/graphs/graphwindow.h"
 #include "windows/wheels/quickcgwindow.h"
 #include "windows/wheels/wheelwindow.h"
 
@@ -128,6 +129,7 @@ bool App::HelpGettingStarted_Action()
 
 bool App::ToolsGraphs_Action()
 {
+    GraphWindow()->Show();
     return true;
 }
 

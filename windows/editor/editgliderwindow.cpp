@@ -13,6 +13,7 @@
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
+#include "windows/graphs/graphwindow.h"
 #include "windows/wheels/quickcgwindow.h"
 #include "windows/wheels/wheelwindow.h"
 
@@ -220,6 +221,10 @@ void EditGliderWindow::Tools1_Action(QAction* item)
             return;
         Globe::DuplicateGlider(Globe::SelectedGlider);
         break;
+    case ToolCommand::Graph:
+        if (hasGlider)
+            GraphWindow()->Show();
+        return;
     case ToolCommand::QuickCG:
         QuickCGWindow()->Show();
         return;
@@ -228,7 +233,6 @@ void EditGliderWindow::Tools1_Action(QAction* item)
             WheelWindow()->Show();
         return;
     case ToolCommand::Solver:
-    case ToolCommand::Graph:
     case ToolCommand::None:
         return;
     }
