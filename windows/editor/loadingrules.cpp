@@ -9,17 +9,12 @@ namespace {
 
 void AddCGRows(const Glider& glider, QStringList& alerts)
 {
+    if (CGTooFarAft(glider))
+        alerts << QStringLiteral("WARNING--Center of Gravity is too far aft");
+    else if (CGTooFarForward(glider))
+        alerts << QStringLiteral("WARNING--Center of Gravity is too far forward");
     const double fwd = glider.CGForwardLimit;
     const double aft = glider.CGAftLimit;
-    const double cg = glider.CG();
-    // With the limits in the usual order the arm grows toward the tail; reversed
-    // (or equal) limits measure the other way.
-    const bool tooFarAft = fwd < aft ? aft < cg : cg < aft;
-    const bool tooFarForward = fwd < aft ? cg < fwd : fwd < cg;
-    if (tooFarAft)
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far aft");
-    else if (tooFarForward)
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far forward");
     if (aft == 0.0 || aft - fwd == 0.0)
         alerts << QStringLiteral("Caution--Center of Gravity has no limits set");
 }
@@ -33,6 +28,22 @@ void AddMomentRows(const Moment& moment, QStringList& alerts)
         alerts << QStringLiteral("Caution--") + what + QStringLiteral(" has no limits set");
 }
 
+}
+
+bool CGTooFarAft(const Glider& glider)
+{
+    const double fwd = glider.CGForwardLimit;
+    const double aft = glider.CGAftLimit;
+    const double cg = glider.CG();
+    return fwd < aft ? aft < cg : cg < aft;
+}
+
+bool CGTooFarForward(const Glider& glider)
+{
+    const double fwd = glider.CGForwardLimit;
+    const double aft = glider.CGAftLimit;
+    const double cg = glider.CG();
+    return fwd < aft ? cg < fwd : fwd < cg;
 }
 
 QStringList GenerateAlerts(const Glider& glider)

@@ -13,6 +13,11 @@ namespace LoadingRules {
 // the CG caution, the gross weight, then each moment's warning before its caution.
 QStringList GenerateAlerts(const Glider& glider);
 
+// The two CG warnings. With the limits in the usual order the arm grows toward the
+// tail; reversed (or equal) limits measure the other way. A CG on a limit is inside.
+bool CGTooFarAft(const Glider& glider);
+bool CGTooFarForward(const Glider& glider);
+
 // The CG as a whole percent of the CG range (0 at the forward limit, 100 at the aft
 // limit): rounded to tenths by Globe::Places, then cut toward zero; 0 for a zero
 // range. A percentage beyond the 32-bit range comes back unrounded.
