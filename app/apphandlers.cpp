@@ -13,6 +13,7 @@
 #include "print/printdialogsequence.h"
 #include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/solver/solverwindow.h"
 
 #include <QDir>
 
@@ -48,6 +49,9 @@ bool App::FileOpen_Action()
 
 bool App::ToolsSolver_Action()
 {
+    // The solver works on the current glider; a document without one has none.
+    if (!Globe::GList.empty())
+        SolverWindow()->Show();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
+#include "windows/solver/solverwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,8 +219,11 @@ void EditGliderWindow::Tools1_Action(QAction* item)
             return;
         Globe::DuplicateGlider(Globe::SelectedGlider);
         break;
-    case ToolCommand::QuickCG:
     case ToolCommand::Solver:
+        if (hasGlider)
+            SolverWindow()->Show();
+        return;
+    case ToolCommand::QuickCG:
     case ToolCommand::WheelLoad:
     case ToolCommand::Graph:
     case ToolCommand::None:
