@@ -257,6 +257,24 @@ private slots:
         QCOMPARE(s->EditField18->text(), QStringLiteral("150"));
     }
 
+    // The slider answers the keyboard and the mouse as any slider does; a press on it
+    // points to the value field.
+    void theSliderFollowsKeysAndMouse()
+    {
+        StartWorkedGlider();
+        Solver* s = OpenSolver();
+        Choose(s, 0, 2);
+        s->SliderControl->setFocus();
+        s->SliderControl->setValue(80);
+        QTest::keyClick(s->SliderControl, Qt::Key_PageUp);
+        QCOMPARE(s->SliderControl->value(), 100);
+        QCOMPARE(MassOf(2), 80.0);
+        QTest::mouseClick(s->SliderControl, Qt::LeftButton, {}, QPoint(5, s->SliderControl->height() / 2));
+        QCOMPARE(s->Help->text(), QStringLiteral("You can also enter a value in the text field below..."));
+        QVERIFY(s->SliderControl->value() < 100);
+        QCOMPARE(s->EditField18->text(), QString::number(s->GetSliderAsBase()));
+    }
+
     void solvingWithoutChoicesStoresNothing()
     {
         StartWorkedGlider();
