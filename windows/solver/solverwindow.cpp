@@ -57,6 +57,11 @@ SolverWindow::SolverWindow()
     CreateButtons();
     SetTabOrder();
     BindControls();
+    Indicator1_Open();
+}
+
+void SolverWindow::Indicator1_Open()
+{
     Indicator1->Value(false);
 }
 

@@ -39,6 +39,7 @@ public:
     bool SliderControl_MouseDown(int x, int y);
     void Limiter_Action();
     void ResetButton_Action();
+    void Indicator1_Open();
     void Event_Activate();
     void RefreshSolverPopups();
     double GetSliderAsBase() const;
