@@ -14,6 +14,7 @@
 #include "print/sheetcommands.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/graphs/graphwindow.h"
+#include "windows/solver/solverwindow.h"
 #include "windows/wheels/quickcgwindow.h"
 #include "windows/wheels/wheelwindow.h"
 
@@ -51,6 +52,9 @@ bool App::FileOpen_Action()
 
 bool App::ToolsSolver_Action()
 {
+    // The solver works on the current glider; a document without one has none.
+    if (!Globe::GList.empty())
+        SolverWindow()->Show();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "windows/editor/momentlist.h"
 #include "windows/editor/momentselection.h"
 #include "windows/graphs/graphwindow.h"
+#include "windows/solver/solverwindow.h"
 #include "windows/wheels/quickcgwindow.h"
 #include "windows/wheels/wheelwindow.h"
 
@@ -221,6 +222,10 @@ void EditGliderWindow::Tools1_Action(QAction* item)
             return;
         Globe::DuplicateGlider(Globe::SelectedGlider);
         break;
+    case ToolCommand::Solver:
+        if (hasGlider)
+            SolverWindow()->Show();
+        return;
     case ToolCommand::Graph:
         if (hasGlider)
             GraphWindow()->Show();
@@ -232,7 +237,6 @@ void EditGliderWindow::Tools1_Action(QAction* item)
         if (Globe::GliderAtSelection())
             WheelWindow()->Show();
         return;
-    case ToolCommand::Solver:
     case ToolCommand::None:
         return;
     }

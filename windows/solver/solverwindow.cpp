@@ -1,0 +1,221 @@
+#include "windows/solver/solverwindow.h"
+
+#include "controls/bargraph.h"
+#include "controls/command.h"
+#include "controls/commitfield.h"
+#include "controls/fixedlayout.h"
+#include "controls/indicator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kWidth = 932;
+constexpr int kHeight = 511;
+constexpr int kSmall = 10;  // points, for range, unit and check-box texts
+
+// A numbered badge: a blue disc that carries the step's number.
+QLabel* StepBadge(QWidget* parent, const QString& number, const QRect& geometry)
+{
+    QLabel* badge = FixedLayout::Label(parent, number, geometry, Qt::AlignHCenter, 12, true);
+    badge->setStyleSheet(QStringLiteral("QLabel { background: #A8BBFF; color: black; border: 1px solid black;"
+                                        " border-radius: 13px; }"));
+    return badge;
+}
+
+QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
+{
+    return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
+}
+
+QComboBox* Popup(QWidget* parent, const QRect& geometry, const QString& help)
+{
+    auto* popup = FixedLayout::Place<QComboBox>(parent, geometry);
+    popup->setToolTip(help);
+    popup->setCurrentIndex(-1);
+    return popup;
+}
+
+}
+
+SolverWindow::SolverWindow()
+    : ToolWindow(QStringLiteral("Solver"), {kWidth, kHeight})
+{
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    CreateVariables();
+    CreateStepBadges();
+    CreateSliderRow();
+    CreateResults();
+    CreateButtons();
+    SetTabOrder();
+    BindControls();
+    Indicator1_Open();
+}
+
+void SolverWindow::Indicator1_Open()
+{
+    Indicator1->Value(false);
+}
+
+// The group boxes go first, so that every control lies above them.
+void SolverWindow::CreateVariables()
+{
+    GroupBox2 = FixedLayout::Place<QGroupBox>(this, {20, 43, 892, 218});
+    GroupBox2->setTitle(QStringLiteral("Change These Variables..."));
+    GroupBox1 = FixedLayout::Place<QGroupBox>(this, {20, 287, 892, 161});
+    GroupBox1->setTitle(QStringLiteral("To get These Results"));
+    Help = FixedLayout::Label(
+        this, QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."),
+        {51, 63, 725, 49}, Qt::AlignLeft, 0, true);
+    PopupVary = Popup(this, {117, 133, 186, 24}, QStringLiteral("Select the variable you want to change."));
+    EditField18 = FixedLayout::Place<CommitField>(this, {314, 135, 80, 22});
+    StaticText39 = SmallLabel(this, QString(), {399, 138, 30, 16}, Qt::AlignLeft);
+    PopupSolve =
+        Popup(this, {539, 132, 185, 24}, QStringLiteral("Select the variable that will be effected by the change."));
+    result = FixedLayout::Label(this, QStringLiteral("Untitled"), {729, 134, 65, 22}, Qt::AlignRight);
+    StaticText40 = SmallLabel(this, QString(), {799, 137, 32, 16}, Qt::AlignLeft);
+}
+
+void SolverWindow::CreateStepBadges()
+{
+    StaticText1 = StepBadge(this, QStringLiteral("1"), {49, 128, 26, 27});
+    StaticText4 = StepBadge(this, QStringLiteral("2"), {505, 128, 26, 27});
+    StaticText2 = StepBadge(this, QStringLiteral("3"), {49, 179, 26, 27});
+}
+
+void SolverWindow::CreateSliderRow()
+{
+    mintext = SmallLabel(this, QStringLiteral("Min"), {76, 183, 36, 20}, Qt::AlignRight);
+    SliderControl = FixedLayout::Place<QSlider>(this, {117, 185, 277, 20});
+    SliderControl->setOrientation(Qt::Horizontal);
+    SliderControl->setRange(0, 200);
+    SliderControl->setSingleStep(1);
+    SliderControl->setPageStep(20);
+    SliderControl->setTracking(true);
+    SliderControl->setTickPosition(QSlider::NoTicks);
+    SliderControl->setToolTip(QStringLiteral(
+        "Move the slider to change the variable selected above, and observe the results below."));
+    MaxText = SmallLabel(this, QStringLiteral("Max"), {403, 183, 40, 20}, Qt::AlignLeft);
+    ResetButton = FixedLayout::BevelButton(this, "ResetButton", QStringLiteral("Undo All to Change Variables"),
+                                           {678, 204, 218, 33});
+    ResetButton->setToolTip(QStringLiteral("Reset all changes to variables made in this window"));
+    ResetButton->setEnabled(false);
+    // Wider than its caption needs on the smaller system font it was drawn for; the
+    // lamp and its caption move right by as much.
+    Limiter = FixedLayout::Place<QCheckBox>(this, {117, 218, 334, 25});
+    Limiter->setText(QStringLiteral("Restrict Slider Range to avoid exceeding limits"));
+    QFont small = Limiter->font();
+    small.setPointSize(kSmall);
+    Limiter->setFont(small);
+    Limiter->setToolTip(QStringLiteral(
+        "Check this box to restrict the range of the slider to  values that produce no alerts."));
+    Indicator1 = FixedLayout::Place<Indicator>(this, {454, 220, 20, 20});
+    Indicator1->TrueColor = QColor::fromRgb(0xFC222B);
+    Indicator1->FalseColor = QColor::fromRgb(0xEDEDED);
+    StaticText9 = SmallLabel(this, QStringLiteral("Limits Exceeded"), {480, 222, 147, 16}, Qt::AlignLeft);
+}
+
+void SolverWindow::CreateResults()
+{
+    StaticText5 = FixedLayout::Label(this, QStringLiteral("All Up Weight"), {26, 328, 130, 20}, Qt::AlignRight);
+    WeightText = FixedLayout::Label(this, QStringLiteral("Untitled"), {163, 328, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText7 = FixedLayout::Label(this, QStringLiteral("Center of Gravity"), {249, 328, 147, 20}, Qt::AlignRight);
+    CGText = FixedLayout::Label(this, QStringLiteral("Untitled"), {402, 328, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText6 = FixedLayout::Label(this, QStringLiteral("Wing Loading"), {26, 352, 130, 20}, Qt::AlignRight);
+    WingLoadText = FixedLayout::Label(this, QStringLiteral("Untitled"), {163, 352, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText8 = FixedLayout::Label(this, QStringLiteral("CG Percent Aft"), {249, 352, 147, 20}, Qt::AlignRight);
+    CGPercentText =
+        FixedLayout::Label(this, QStringLiteral("Untitled"), {402, 352, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText41 = SmallLabel(this, QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
+    BarGraph1 = FixedLayout::Place<BarGraph>(this, {261, 384, 192, 20});
+    BarGraph1->Maximum = 100;
+    BarGraph1->BarColor = QColor::fromRgb(0x4F5AB7);
+    BarGraph1->BackgroundColor = QColor::fromRgb(0xEDEDED);
+    BarGraph1->BorderColor = QColor::fromRgb(0x000000);
+    BarGraph1->Shadow = true;
+    BarGraph1->Frame = true;
+    StaticText42 = SmallLabel(this, QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
+    AlertBox = FixedLayout::Place<QTableWidget>(this, {493, 328, 403, 108});
+    AlertBox->setColumnCount(1);
+    AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
+    AlertBox->horizontalHeader()->setStretchLastSection(true);
+    AlertBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    AlertBox->verticalHeader()->hide();
+    AlertBox->verticalHeader()->setDefaultSectionSize(20);
+    AlertBox->setShowGrid(false);
+    AlertBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    AlertBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AlertBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AlertBox->setTabKeyNavigation(false);
+}
+
+void SolverWindow::CreateButtons()
+{
+    PushButton1 = PushButton(QStringLiteral("Cancel"), {740, 471, 80, 20});
+    PushButton2 = PushButton(QStringLiteral("Save"), {832, 471, 80, 20});
+}
+
+void SolverWindow::SetTabOrder()
+{
+    const QList<QWidget*> order{PopupVary, PopupSolve, EditField18, SliderControl, Limiter,
+                                ResetButton, AlertBox, PushButton1, PushButton2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SolverWindow::BindControls()
+{
+    Command::Bind(PushButton1, [this] { PushButton1_Action(); });
+    Command::Bind(PushButton2, [this] { PushButton2_Action(); });
+    Command::Bind(ResetButton, [this] { ResetButton_Action(); });
+    connect(PopupVary, &QComboBox::currentIndexChanged, this, [this] { PopupVary_Change(); });
+    connect(PopupSolve, &QComboBox::currentIndexChanged, this, [this] { PopupSolve_Change(); });
+    connect(SliderControl, &QSlider::valueChanged, this, [this] { SliderControl_ValueChanged(); });
+    // The check box acts also when code clears it, as the narrowing's message path does.
+    connect(Limiter, &QCheckBox::toggled, this, [this] { Limiter_Action(); });
+    EditField18->SetMask(QStringLiteral("-#.##"));
+    // Return limits the typed value to the range; leaving the field does not, and
+    // the slider holds whatever position it is given within its ends. Return still
+    // has the focus when it commits.
+    EditField18->Bind([this](const QString&) {
+        if (EditField18->hasFocus())
+            EditField18_KeyDown();
+        else
+            EditField18_LostFocus();
+    }, {});
+    PopupVary->installEventFilter(this);
+    SliderControl->installEventFilter(this);
+}
+
+bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == PopupVary)
+            return PopupVary_MouseDown(at.x(), at.y());
+        if (watched == SliderControl)
+            return SliderControl_MouseDown(at.x(), at.y());
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+bool SolverWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return ToolWindow::event(event);
+}
+
+class SolverWindow* SolverWindow()
+{
+    return ToolWindow::Instance<class SolverWindow>();
+}
