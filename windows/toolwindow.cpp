@@ -72,6 +72,19 @@ QPushButton* ToolWindow::PushButton(const QString& caption, const QRect& geometr
     return button;
 }
 
+void ToolWindow::SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail)
+{
+    nose->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the nose wheel contact point (when blocked up properly).  "
+        "Don't forget the sign, usually negative forward of the datum. Set to zero if no nose wheel."));
+    tail->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the tail wheel contact point (when blocked up properly).  "
+        "Don't forget the sign, usually positive aft of the datum. "));
+    main->setToolTip(QStringLiteral(
+        "Distance from the Datum to the center of the main wheel contact point.  "
+        "Don't forget the sign, usually positive aft of the datum. "));
+}
+
 void ToolWindow::FocusMomentsList()
 {
     ::EditGliderWindow()->Listbox1->setFocus();

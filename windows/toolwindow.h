@@ -56,6 +56,8 @@ protected:
     // wherever the focus is, never the focused button: the default is the one that
     // shows as such, and it changes (Calculate offers Save) while the focus stays.
     QPushButton* PushButton(const QString& caption, const QRect& geometry);
+    // The hints on the three wheel-arm fields of the windows that weigh on wheels.
+    static void SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail);
     // Hands the keyboard focus back to the main window's moments list.
     static void FocusMomentsList();
 

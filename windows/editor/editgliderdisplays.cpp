@@ -2,6 +2,7 @@
 // the unit system in force, never from a copy.
 #include "windows/editor/editgliderwindow.h"
 
+#include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
@@ -128,11 +129,7 @@ void EditGliderWindow::GliderPopup_Change()
 
 void EditGliderWindow::GenerateAlerts()
 {
-    const QStringList alerts = LoadingRules::GenerateAlerts(*Globe::Gl);
-    AlertBox->setRowCount(0);
-    AlertBox->setRowCount(static_cast<int>(alerts.size()));
-    for (int row = 0; row < AlertBox->rowCount(); ++row)
-        AlertBox->setItem(row, 0, PlainCell(alerts[row]));
+    AlertBox->Show(LoadingRules::GenerateAlerts(*Globe::Gl));
 }
 
 double EditGliderWindow::CGpercent() const

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "app/tools.h"
+#include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/command.h"
 #include "controls/commitfield.h"
@@ -172,19 +173,7 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     WeightText = value({254, 128, 100, 26});
     StaticText6 = MakeCaption(g, QStringLiteral("Wing Loading"), {4, 158, 244, 26}, 14);
     WingLoadText = value({254, 158, 100, 26});
-    AlertBox = FixedLayout::Place<QTableWidget>(g, {8, 221, 344, 210});
-    AlertBox->setColumnCount(1);
-    AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
-    AlertBox->horizontalHeader()->setStretchLastSection(true);
-    AlertBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    AlertBox->verticalHeader()->hide();
-    AlertBox->verticalHeader()->setDefaultSectionSize(22);
-    AlertBox->setShowGrid(false);
-    AlertBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    AlertBox->setSelectionBehavior(QAbstractItemView::SelectRows);
-    AlertBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    AlertBox->setTabKeyNavigation(false);
+    AlertBox = new AlertList(g, {8, 221, 344, 210}, 22);
 }
 
 void EditGliderWindow::SetTabOrder()

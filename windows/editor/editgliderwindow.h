@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/alertlist.h"
+
 #include <QMainWindow>
 #include <memory>
 
@@ -111,7 +113,7 @@ public:
     QLabel* WeightText;
     QLabel* StaticText6;
     QLabel* WingLoadText;
-    QTableWidget* AlertBox;
+    AlertList* AlertBox;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "windows/solver/solverwindow.h"
 
+#include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/command.h"
 #include "controls/commitfield.h"
@@ -143,19 +144,7 @@ void SolverWindow::CreateResults()
     BarGraph1->Shadow = true;
     BarGraph1->Frame = true;
     StaticText42 = SmallLabel(this, QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
-    AlertBox = FixedLayout::Place<QTableWidget>(this, {493, 328, 403, 108});
-    AlertBox->setColumnCount(1);
-    AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
-    AlertBox->horizontalHeader()->setStretchLastSection(true);
-    AlertBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    AlertBox->verticalHeader()->hide();
-    AlertBox->verticalHeader()->setDefaultSectionSize(20);
-    AlertBox->setShowGrid(false);
-    AlertBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AlertBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    AlertBox->setSelectionBehavior(QAbstractItemView::SelectRows);
-    AlertBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    AlertBox->setTabKeyNavigation(false);
+    AlertBox = new AlertList(this, {493, 328, 403, 108}, 20);
 }
 
 void SolverWindow::CreateButtons()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/alertlist.h"
 #include "model/glider.h"
 #include "windows/editor/masssolvers.h"
 #include "windows/toolwindow.h"
@@ -85,7 +86,7 @@ public:
     QLabel* WeightText;
     QLabel* StaticText7;
     QLabel* CGText;
-    QTableWidget* AlertBox;
+    AlertList* AlertBox;
     QLabel* StaticText6;
     QLabel* WingLoadText;
     QLabel* StaticText8;

@@ -2,6 +2,7 @@
 // activation, the undo snapshot with Save, Cancel and Undo, and the result display.
 #include "windows/solver/solverwindow.h"
 
+#include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "model/globe.h"
@@ -108,13 +109,7 @@ void SolverWindow::RefreshAllValues()
 
 void SolverWindow::GenerateAlerts()
 {
-    const QStringList alerts = LoadingRules::GenerateAlerts(*Globe::Gl);
-    AlertBox->setRowCount(static_cast<int>(alerts.size()));
-    for (int row = 0; row < AlertBox->rowCount(); ++row) {
-        auto* cell = new QTableWidgetItem(alerts[row]);
-        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        AlertBox->setItem(row, 0, cell);
-    }
+    AlertBox->Show(LoadingRules::GenerateAlerts(*Globe::Gl));
 }
 
 void SolverWindow::SetUnitLabels()

@@ -59,15 +59,7 @@ void QuickCGWindow::CreateArms()
     utext121 = WheelControls::UnitLabel(this, 567, 196);
     MainField = Place<CommitField>(this, {484, 188, 80, 22});
     StaticText3 = Caption(this, QStringLiteral("Main Wheel Arm"), {469, 171, 111, 16}, Qt::AlignHCenter);
-    Nosefield->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the nose wheel contact point (when blocked up properly).  "
-        "Don't forget the sign, usually negative forward of the datum. Set to zero if no nose wheel."));
-    TailField->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the tail wheel contact point (when blocked up properly).  "
-        "Don't forget the sign, usually positive aft of the datum. "));
-    MainField->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the main wheel contact point.  "
-        "Don't forget the sign, usually positive aft of the datum. "));
+    SetWheelArmToolTips(Nosefield, MainField, TailField);
 }
 
 void QuickCGWindow::CreateWeights()
