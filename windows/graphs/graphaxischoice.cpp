@@ -27,6 +27,22 @@ QStringList MomentNames()
     return names;
 }
 
+// Adds a row for every moment of the current glider but `skipped`, each tagged with
+// its index, and returns the row of the moment `kept`, or 0 when it is not added.
+int AddMomentRows(QComboBox* popup, int skipped, int kept)
+{
+    int keptRow = 0;
+    const QStringList names = MomentNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i == skipped)
+            continue;
+        if (i == kept)
+            keptRow = popup->count();
+        popup->addItem(names[i], i);
+    }
+    return keptRow;
+}
+
 // The moment that the chosen row names, or -1.
 int ChosenMoment(const QComboBox* popup, int firstMomentRow, const Glider& glider)
 {
@@ -48,15 +64,7 @@ void GraphWindow::BuildYPopup()
     PopupY->addItem(QStringLiteral("Center of Gravity"));
     PopupY->addItem(QStringLiteral("Wing Loading"));
     PopupY->insertSeparator(PopupY->count());
-    int n = 0;
-    const QStringList names = MomentNames();
-    for (int i = 0; i < names.size(); ++i) {
-        if (i == other)
-            continue;
-        if (i == t)
-            n = PopupY->count();
-        PopupY->addItem(names[i], i);
-    }
+    const int n = AddMomentRows(PopupY, other, t);
     PopupY->setCurrentIndex(r < kFirstYMomentRow ? r : n);
 }
 
@@ -66,15 +74,7 @@ void GraphWindow::BuildXPopup()
     const int yRow = PopupY->currentIndex();
     const int other = yRow >= kFirstYMomentRow ? TagOf(PopupY, yRow) : -1;
     PopupX->clear();
-    int n = 0;
-    const QStringList names = MomentNames();
-    for (int i = 0; i < names.size(); ++i) {
-        if (i == other)
-            continue;
-        if (i == t)
-            n = PopupX->count();
-        PopupX->addItem(names[i], i);
-    }
+    const int n = AddMomentRows(PopupX, other, t);
     PopupX->setCurrentIndex(t == -1 ? -1 : n);
 }
 
