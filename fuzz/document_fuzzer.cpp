@@ -49,8 +49,8 @@ void ReadsAsTheLiteralDefinition(const QString& text)
 bool HoldsTagTextLiterally(const QString& text)
 {
     for (int i = 0; i < DocumentTags::Count; ++i) {
-        const QString& opening = DocumentTags::OpeningText(static_cast<Tag>(i));
-        const QString& closing = DocumentTags::ClosingText(static_cast<Tag>(i));
+        const QLatin1StringView opening = DocumentTags::OpeningText(static_cast<Tag>(i));
+        const QLatin1StringView closing = DocumentTags::ClosingText(static_cast<Tag>(i));
         if (text.contains(opening, Qt::CaseInsensitive) || text.contains(closing, Qt::CaseInsensitive))
             return true;
     }

@@ -36,11 +36,11 @@ std::optional<QString> Read(const QString& path, QString& reason)
     return Decode(bytes);
 }
 
-bool Write(const QString& path, const QString& text, QString& reason)
+bool Write(const QString& path, const QByteArray& bytes, QString& reason)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(Encode(text));
+        file.write(bytes);
         if (file.commit())
             return true;
     }

@@ -15,7 +15,7 @@ QByteArray Encode(const QString& text);
 
 // The file's text, or nothing with the system's reason in `reason`.
 std::optional<QString> Read(const QString& path, QString& reason);
-// Whether the whole text reached the file; the system's reason in `reason` if not.
-bool Write(const QString& path, const QString& text, QString& reason);
+// Whether all the bytes reached the file; the system's reason in `reason` if not.
+bool Write(const QString& path, const QByteArray& bytes, QString& reason);
 
 }

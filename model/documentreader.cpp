@@ -51,14 +51,17 @@ bool SameText(QStringView a, QStringView b)
 std::optional<Gliders> ReadGliders(const TagScan& scan)
 {
     Gliders gliders;
-    ReadBudget budget(scan);
-    for (const TagScan::Range value : scan.Values(Tag::Glider, scan.Whole())) {
+    ReadBudget budget(scan.Whole().end);
+    scan.ForEachValue(Tag::Glider, scan.Whole(), [&](TagScan::Range value) {
+        if (!budget.SpendObject(sizeof(Glider)))
+            return false;
         auto glider = std::make_shared<Glider>();
         RecordText::ReadGlider(*glider, scan, value, budget);
-        if (budget.Spent())
-            return std::nullopt;
         gliders.push_back(std::move(glider));
-    }
+        return !budget.Spent();
+    });
+    if (budget.Spent())
+        return std::nullopt;
     return gliders;
 }
 
@@ -102,10 +105,13 @@ bool Take(std::optional<Gliders> gliders, const TagScan& scan)
 bool ListsRunningVersion(const TagScan& scan)
 {
     const TagScan::Range compatibility = scan.Value(Tag::Compatibility, scan.Whole());
-    for (const TagScan::Range version : scan.Values(Tag::Version, compatibility))
-        if (SameText(scan.Text(version), RunningVersion()))
-            return true;
-    return false;
+    const QString running = RunningVersion();
+    bool listed = false;
+    scan.ForEachValue(Tag::Version, compatibility, [&](TagScan::Range version) {
+        listed = SameText(scan.Text(version), running);
+        return !listed;
+    });
+    return listed;
 }
 
 std::shared_ptr<Moment> FirstNamedEmptyGlider(const Glider& glider)

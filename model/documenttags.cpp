@@ -1,5 +1,6 @@
 #include "model/documenttags.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -71,11 +72,11 @@ constexpr bool EveryTagHasItsSlot()
 }
 static_assert(EveryTagHasItsSlot(), "two tags share a slot: pick another multiplier");
 
-std::array<QString, Count> MakeTexts(const char* before)
+std::array<QByteArray, Count> MakeTexts(const char* before)
 {
-    std::array<QString, Count> texts;
+    std::array<QByteArray, Count> texts;
     for (int i = 0; i < Count; ++i)
-        texts[i] = QLatin1String(before) + Spelling(static_cast<Tag>(i)) + u'>';
+        texts[i] = before + QByteArray(kSpellings[i].data(), kSpellings[i].size()) + '>';
     return texts;
 }
 
@@ -110,16 +111,16 @@ std::optional<Tag> Find(QStringView name)
     return Find(key);
 }
 
-const QString& OpeningText(Tag tag)
+QLatin1StringView OpeningText(Tag tag)
 {
-    static const std::array<QString, Count> texts = MakeTexts("<");
-    return texts[static_cast<int>(tag)];
+    static const std::array<QByteArray, Count> texts = MakeTexts("<");
+    return QLatin1StringView(texts[static_cast<int>(tag)]);
 }
 
-const QString& ClosingText(Tag tag)
+QLatin1StringView ClosingText(Tag tag)
 {
-    static const std::array<QString, Count> texts = MakeTexts("</");
-    return texts[static_cast<int>(tag)];
+    static const std::array<QByteArray, Count> texts = MakeTexts("</");
+    return QLatin1StringView(texts[static_cast<int>(tag)]);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLatin1String>
+#include <QLatin1StringView>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -30,8 +30,8 @@ QLatin1String Spelling(Tag tag);
 std::optional<Tag> Find(QStringView name);
 
 // "<" + tag + ">" and "</" + tag + ">", as written.
-const QString& OpeningText(Tag tag);
-const QString& ClosingText(Tag tag);
+QLatin1StringView OpeningText(Tag tag);
+QLatin1StringView ClosingText(Tag tag);
 
 // A name folded to small letters, a byte a letter, packed into two words: the form in
 // which names are compared with the tags' names.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,9 +25,11 @@ int StringCount(QStringView tag, QStringView source);
 // The document text, or while Exporting is set the export text (the current glider
 // alone, no page setup); clears Exporting. The same state always gives the same text.
 QString WriteDocument();
-// Whether WriteDocument would give exactly this text, found without making it; clears
-// Exporting as WriteDocument does.
-bool DocumentTextEquals(QStringView text);
+// WriteDocument's text in UTF-8, as the file holds it, made without the wider text.
+QByteArray WriteDocumentUtf8();
+// Whether WriteDocumentUtf8 would give exactly these bytes, found without making them;
+// clears Exporting as WriteDocument does.
+bool DocumentTextEquals(QByteArrayView utf8);
 QString WriteCompatibility();
 QString WriteAllGliders();
 // Empty when no glider stands at the index.

@@ -15,7 +15,7 @@ void WriteNumber(TextOut& out, Tag tag, double value)
 {
     out.Append(DocumentTags::OpeningText(tag));
     std::array<char, NumberText::MaxLength> buffer;
-    out.AppendLatin1(buffer.data(), NumberText::WriteLatin1(buffer, value));
+    out.AppendAscii(buffer.data(), NumberText::WriteLatin1(buffer, value));
     out.Append(DocumentTags::ClosingText(tag));
 }
 

@@ -3,6 +3,8 @@
 #include "numbers/numbertext.h"
 #include "numbers/wholenumber.h"
 
+#include <algorithm>
+
 namespace {
 // A glider with its moments holds some hundreds of tokens. Longer ranges are searched
 // tag by tag when asked, so that ranges overlapping by the thousand in a damaged file
@@ -10,11 +12,15 @@ namespace {
 constexpr qsizetype kOnePassTokens = 1024;
 }
 
-FirstElements::FirstElements(const TagScan& scan, TagScan::Range within)
+FirstElements::FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget)
     : m_scan(scan)
     , m_within(within)
+    , m_budget(budget)
     , m_onePass(within.endToken - within.firstToken <= kOnePassTokens)
 {
+    // A search tag by tag costs about as much as one pass of the longest range.
+    if (!m_budget.SpendWalk(std::min(within.endToken - within.firstToken, kOnePassTokens)))
+        return;
     if (m_onePass)
         FindInOnePass();
 }
@@ -44,9 +50,21 @@ QStringView FirstElements::Text(Tag tag) const
     return m_scan.Text(m_begin[index], m_end[index]);
 }
 
+QStringView FirstElements::Read(Tag tag) const
+{
+    const QStringView text = Text(tag);
+    return m_budget.SpendRead(text.size()) ? text : QStringView();
+}
+
+QString FirstElements::ReadText(Tag tag) const
+{
+    const QStringView text = Text(tag);
+    return m_budget.SpendCopy(text.size()) ? text.toString() : QString();
+}
+
 double FirstElements::ReadNumber(Tag tag) const
 {
-    return NumberText::Read(Text(tag));
+    return NumberText::Read(Read(tag));
 }
 
 std::int32_t FirstElements::ReadWhole(Tag tag) const
@@ -56,6 +74,6 @@ std::int32_t FirstElements::ReadWhole(Tag tag) const
 
 bool FirstElements::ReadBoolean(Tag tag) const
 {
-    const QStringView text = Text(tag);
+    const QStringView text = Read(tag);
     return text.size() == 4 && text.compare(u"true", Qt::CaseInsensitive) == 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/readbudget.h"
 #include "model/tagscan.h"
 
 #include <QString>
@@ -8,13 +9,14 @@
 
 // The first element of every tag inside one range of a scanned text, as a search
 // from the start of the range finds it, with its value read in each value form. A
-// missing element reads as the empty text: 0, false or an empty name.
+// missing element reads as the empty text: 0, false or an empty name. Finding the
+// elements and reading each value cost against the budget; once it is spent, every
+// value reads as missing.
 class FirstElements final {
 public:
-    FirstElements(const TagScan& scan, TagScan::Range within);
+    FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget);
 
-    QStringView Text(Tag tag) const;
-    QString ReadText(Tag tag) const { return Text(tag).toString(); }
+    QString ReadText(Tag tag) const;
     double ReadNumber(Tag tag) const;
     // Read as a number and cut toward zero; 0 when it does not fit in 32 bits.
     std::int32_t ReadWhole(Tag tag) const;
@@ -23,9 +25,13 @@ public:
 
 private:
     void FindInOnePass();
+    QStringView Text(Tag tag) const;
+    // The value's text once its reading is paid for; empty when the budget is spent.
+    QStringView Read(Tag tag) const;
 
     const TagScan& m_scan;
     TagScan::Range m_within;
+    ReadBudget& m_budget;
     bool m_onePass;  // short ranges: every tag's first element found at once
     // In one pass, per tag: whether an opening text was found and whether a closing
     // text after it, and where the value begins and ends (only once found).

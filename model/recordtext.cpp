@@ -51,7 +51,7 @@ void WriteMoment(TextOut& out, const Moment& moment)
 
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value);
+    const FirstElements first(scan, value, budget);
     glider.CallSign = first.ReadText(Tag::CallSign);
     glider.CGAftLimit = first.ReadNumber(Tag::CGAftLimit);
     glider.CGForwardLimit = first.ReadNumber(Tag::CGForwardLimit);
@@ -71,20 +71,21 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadB
     glider.WingArea = first.ReadNumber(Tag::WingArea);
     glider.Locked = first.ReadBoolean(Tag::Locked);
     glider.M.clear();
-    if (!budget.Spend(0, glider.Name.size() + glider.CallSign.size() + glider.Description.size()))
-        return;
-    for (const TagScan::Range momentValue : scan.Values(Tag::Moment, value)) {
+    scan.ForEachValue(Tag::Moment, value, [&](TagScan::Range momentValue) {
+        if (!budget.SpendObject(sizeof(Moment)))
+            return false;
         auto moment = std::make_shared<Moment>();
-        ReadMoment(*moment, scan, momentValue);
-        if (!budget.Spend(1, moment->Name.size()))
-            return;
+        ReadMoment(*moment, scan, momentValue, budget);
+        if (budget.Spent())
+            return false;
         glider.M.push_back(std::move(moment));
-    }
+        return true;
+    });
 }
 
-void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value)
+void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value);
+    const FirstElements first(scan, value, budget);
     moment.Name = first.ReadText(Tag::Name);
     moment.Arm = first.ReadNumber(Tag::Arm);
     moment.Liquid = first.ReadBoolean(Tag::Liquid);
@@ -101,13 +102,13 @@ QString Glider::writeString() const
 {
     TextOut out = TextOut::Building(0);
     RecordText::WriteGlider(out, *this);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 void Glider::ReadString(const QString& text)
 {
     const TagScan scan(text);
-    ReadBudget budget(scan);
+    ReadBudget budget(text.size());
     RecordText::ReadGlider(*this, scan, scan.Whole(), budget);
 }
 
@@ -115,11 +116,12 @@ QString Moment::WriteString() const
 {
     TextOut out = TextOut::Building(0);
     RecordText::WriteMoment(out, *this);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 void Moment::ReadString(const QString& text)
 {
     const TagScan scan(text);
-    RecordText::ReadMoment(*this, scan, scan.Whole());
+    ReadBudget budget(text.size());
+    RecordText::ReadMoment(*this, scan, scan.Whole(), budget);
 }

@@ -163,16 +163,3 @@ TagScan::Range TagScan::Value(Tag tag, Range within, qsizetype n) const
     auto from = Of(tag, true).begin();
     return ValueOf(tag, *(first + n), from, within);
 }
-
-std::vector<TagScan::Range> TagScan::Values(Tag tag, Range within) const
-{
-    const auto first = FirstOpening(tag, within);
-    const auto last = first + Count(tag, within);
-    std::vector<Range> values;
-    values.reserve(last - first);
-    // Each element's closing text stands at or after the one before.
-    auto from = Of(tag, true).begin();
-    for (auto opening = first; opening != last; ++opening)
-        values.push_back(ValueOf(tag, *opening, from, within));
-    return values;
-}

@@ -56,8 +56,19 @@ public:
     // The value of the n-th element (counted from 0) of the tag inside the range; an
     // empty range when there is no such opening text or no closing text after it.
     Range Value(Tag tag, Range within, qsizetype n = 0) const;
-    // The value of the element of each opening text inside the range, in order.
-    std::vector<Range> Values(Tag tag, Range within) const;
+    // Calls `visit` with the value of the element of each opening text inside the
+    // range, in order, until it returns false.
+    template <typename Visit>
+    void ForEachValue(Tag tag, Range within, Visit visit) const
+    {
+        const auto first = FirstOpening(tag, within);
+        const auto last = first + Count(tag, within);
+        // Each element's closing text stands at or after the one before.
+        auto from = Of(tag, true).begin();
+        for (auto opening = first; opening != last; ++opening)
+            if (!visit(ValueOf(tag, *opening, from, within)))
+                return;
+    }
     // The value between an opening token and a closing token; empty, just past the
     // opening text, when the closing token is -1.
     Range ValueFrom(qsizetype opening, qsizetype closing) const;
