@@ -1,6 +1,6 @@
-// A document file is outside input. Reading arbitrary bytes must not crash, must
-// leave a document it refuses as it was, and must read the gliders exactly as the
-// element lookups taken literally read them.
+// A document file is outside input. Reading arbitrary bytes must not crash nor take
+// long, must leave a document it refuses as it was, and must read the gliders exactly
+// as the element lookups taken literally read them.
 #include "model/dialogs.h"
 #include "model/documentfile.h"
 #include "model/documenttags.h"
@@ -33,12 +33,16 @@ void Require(bool condition)
         std::abort();
 }
 
+// Reading literally takes time of the order of the gliders times the moments times
+// the text's length: beyond this length a damaged text could take minutes.
+constexpr qsizetype kLongestLiteralText = 4096;
+
 void ReadsAsTheLiteralDefinition(const QString& text)
 {
     File::Importing = false;
     // A text beyond its budget is refused, where reading it literally would exhaust
     // memory.
-    if (!File::ReadAllGliders(text))
+    if (!File::ReadAllGliders(text) || text.size() > kLongestLiteralText)
         return;
     const auto literal = LiteralReader::ReadGliders(text);
     Require(literal.size() == Globe::GList.size());
