@@ -86,19 +86,19 @@ Figures Measure(int gliders, int moments)
     Figures figures{};
     QByteArray bytes;
     QByteArray xml;
-    figures.write = Milliseconds([&] { bytes = DocumentFile::Encode(File::WriteDocument()); });
+    figures.write = Milliseconds([&] { bytes = File::WriteDocumentUtf8(); });
     figures.xmlWrite = Milliseconds([&] { xml = XmlDocument::Write(original, Globe::PsSettings); });
-    figures.read = Milliseconds([&] { File::ReadDocument(DocumentFile::Decode(bytes)); });
+    figures.read = Milliseconds([&] { File::ReadDocumentFile(bytes); });
     figures.xmlRead = Milliseconds([&] {
         QString pageSetup;
         Globe::GList = XmlDocument::Read(xml, pageSetup);
     });
-    File::LastSaved = DocumentFile::Encode(File::WriteDocument());
+    File::LastSaved = File::WriteDocumentUtf8();
     figures.check = Milliseconds([] {
         if (File::NeedToSave())
             std::abort();
     });
-    if (DocumentFile::Encode(File::WriteDocument()) != bytes)
+    if (File::WriteDocumentUtf8() != bytes)
         std::abort();
     figures.bytes = bytes.size();
     return figures;
@@ -148,12 +148,12 @@ int main(int argc, char** argv)
         if (gliders == 1000)
             soundReadPerMegabyte = f.read / Megabytes(f.bytes);
         if (!saveFolder.isEmpty() && gliders == 10000)
-            Save(saveFolder, QStringLiteral("gliders-10000x20.wtr"), DocumentFile::Encode(File::WriteDocument()));
+            Save(saveFolder, QStringLiteral("gliders-10000x20.wtr"), File::WriteDocumentUtf8());
     }
     out << "\ncrafted document                           MB     read ms   ms per MB  per MB/sound per MB\n";
     int index = 0;
     for (const CraftedDocuments::Document& crafted : CraftedDocuments::All()) {
-        const double read = Milliseconds([&] { File::ReadDocument(DocumentFile::Decode(crafted.bytes)); });
+        const double read = Milliseconds([&] { File::ReadDocumentFile(crafted.bytes); });
         const double perMegabyte = read / Megabytes(crafted.bytes.size());
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(crafted.name, -38).arg(Megabytes(crafted.bytes.size()), 6, 'f', 2)

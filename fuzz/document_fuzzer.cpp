@@ -37,14 +37,14 @@ void Require(bool condition)
 // the text's length: beyond this length a damaged text could take minutes.
 constexpr qsizetype kLongestLiteralText = 4096;
 
-void ReadsAsTheLiteralDefinition(const QString& text)
+void ReadsAsTheLiteralDefinition(const QByteArray& bytes)
 {
     File::Importing = false;
     // A text beyond its budget is refused, where reading it literally would exhaust
     // memory.
-    if (!File::ReadAllGliders(text) || text.size() > kLongestLiteralText)
+    if (!File::ReadAllGlidersOfFile(bytes) || bytes.size() > kLongestLiteralText)
         return;
-    const auto literal = LiteralReader::ReadGliders(text);
+    const auto literal = LiteralReader::ReadGliders(DocumentFile::Decode(bytes));
     Require(literal.size() == Globe::GList.size());
     for (std::size_t i = 0; i < literal.size(); ++i)
         Require(literal[i]->writeString() == Globe::GList[i]->writeString());
@@ -72,18 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr Dialogs::Answer kAnswers[] = {Dialogs::Answer::Yes, Dialogs::Answer::No,
                                             Dialogs::Answer::Cancel};
     dialogs.answer = kAnswers[size % 3];
-    const QString text = DocumentFile::Decode(QByteArray(reinterpret_cast<const char*>(data), size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = DocumentFile::Decode(bytes);
 
     Globe::GList.clear();
     Globe::AddGlider();
     Globe::PsSettings = QStringLiteral("in force");
     const QString before = File::WriteDocument();
     File::Importing = size / 3 % 2 == 1;
-    if (!File::ReadDocument(text))
+    if (!File::ReadDocumentFile(bytes))
         Require(File::WriteDocument() == before);
     Require(!File::Importing);
 
-    ReadsAsTheLiteralDefinition(text);
+    ReadsAsTheLiteralDefinition(bytes);
     Require(DocumentText::HoldsTagText(text) == HoldsTagTextLiterally(text));
     return 0;
 }

@@ -60,8 +60,8 @@ void SelectFirstGlider()
 void TakeDocument(const QString& path, PageSetup pageSetup)
 {
     QString reason;
-    const auto text = DocumentFile::Read(path, reason);
-    if (!text) {
+    const auto bytes = DocumentFile::Read(path, reason);
+    if (!bytes) {
         Importing = false;
         const QString message = QStringLiteral("Could not open \"%1\".  %2");
         TheDialogs().Message(message.arg(FileName(path), reason));
@@ -71,11 +71,11 @@ void TakeDocument(const QString& path, PageSetup pageSetup)
     const QString pageSetupInForce = Globe::PsSettings;
     if (pageSetup == PageSetup::ClearFirst)
         Globe::PsSettings.clear();
-    if (!ReadDocument(*text)) {
+    if (!ReadDocumentFile(*bytes)) {
         Globe::PsSettings = pageSetupInForce;
         return;
     }
-    LastSaved = DocumentFile::Encode(*text);
+    LastSaved = DocumentFile::Utf8Of(*bytes);
     if (!importing)
         Bind(path);
     SelectFirstGlider();

@@ -165,7 +165,8 @@ namespace DocumentText {
 
 bool HoldsTagText(QStringView text)
 {
-    return TagScan(text).Any();
+    const QByteArray utf8 = text.toUtf8();
+    return TagScan(utf8, TagScan::Encoding::Utf8).Any();
 }
 
 QString TagTextRefusal()

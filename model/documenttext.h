@@ -42,9 +42,13 @@ QString WriteGlider(int index);
 // A text so damaged that its overlapping elements would make moments or names far
 // beyond its size is refused too.
 bool ReadDocument(const QString& text);
+// The same for the bytes of a file, read as DocumentFile::Decode reads them without
+// making the decoded text.
+bool ReadDocumentFile(const QByteArray& fileBytes);
 // Takes every glider of the text as ReadDocument does, with no version check and
 // no message; false, taking nothing, for a text so damaged.
 bool ReadAllGliders(const QString& text);
+bool ReadAllGlidersOfFile(const QByteArray& fileBytes);
 // Takes the text's page setup when it has one that decodes; otherwise keeps it.
 void ReadPageSetup(const QString& text);
 

@@ -40,7 +40,7 @@ void FirstElements::FindInOnePass()
     }
 }
 
-QStringView FirstElements::Text(Tag tag) const
+QByteArrayView FirstElements::Text(Tag tag) const
 {
     if (!m_onePass)
         return m_scan.Text(m_scan.Value(tag, m_within));
@@ -50,16 +50,18 @@ QStringView FirstElements::Text(Tag tag) const
     return m_scan.Text(m_begin[index], m_end[index]);
 }
 
-QStringView FirstElements::Read(Tag tag) const
+// Read as Latin-1 whatever the encoding: numbers and "true" are ASCII, and a byte
+// outside ASCII is no part of either in any encoding.
+QLatin1StringView FirstElements::Read(Tag tag) const
 {
-    const QStringView text = Text(tag);
-    return m_budget.SpendRead(text.size()) ? text : QStringView();
+    const QByteArrayView text = Text(tag);
+    return m_budget.SpendRead(text.size()) ? QLatin1StringView(text) : QLatin1StringView();
 }
 
 QString FirstElements::ReadText(Tag tag) const
 {
-    const QStringView text = Text(tag);
-    return m_budget.SpendCopy(text.size()) ? text.toString() : QString();
+    const QByteArrayView text = Text(tag);
+    return m_budget.SpendCopy(text.size()) ? m_scan.Decoded(text) : QString();
 }
 
 double FirstElements::ReadNumber(Tag tag) const
@@ -74,6 +76,6 @@ std::int32_t FirstElements::ReadWhole(Tag tag) const
 
 bool FirstElements::ReadBoolean(Tag tag) const
 {
-    const QStringView text = Read(tag);
-    return text.size() == 4 && text.compare(u"true", Qt::CaseInsensitive) == 0;
+    const QLatin1StringView text = Read(tag);
+    return text.size() == 4 && text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
 }

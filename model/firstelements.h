@@ -25,9 +25,9 @@ public:
 
 private:
     void FindInOnePass();
-    QStringView Text(Tag tag) const;
+    QByteArrayView Text(Tag tag) const;
     // The value's text once its reading is paid for; empty when the budget is spent.
-    QStringView Read(Tag tag) const;
+    QLatin1StringView Read(Tag tag) const;
 
     const TagScan& m_scan;
     TagScan::Range m_within;

@@ -107,8 +107,9 @@ QString Glider::writeString() const
 
 void Glider::ReadString(const QString& text)
 {
-    const TagScan scan(text);
-    ReadBudget budget(text.size());
+    const QByteArray utf8 = text.toUtf8();
+    const TagScan scan(utf8, TagScan::Encoding::Utf8);
+    ReadBudget budget(utf8.size());
     RecordText::ReadGlider(*this, scan, scan.Whole(), budget);
 }
 
@@ -121,7 +122,8 @@ QString Moment::WriteString() const
 
 void Moment::ReadString(const QString& text)
 {
-    const TagScan scan(text);
-    ReadBudget budget(text.size());
+    const QByteArray utf8 = text.toUtf8();
+    const TagScan scan(utf8, TagScan::Encoding::Utf8);
+    ReadBudget budget(utf8.size());
     RecordText::ReadMoment(*this, scan, scan.Whole(), budget);
 }

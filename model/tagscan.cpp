@@ -1,6 +1,9 @@
 #include "model/tagscan.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -19,30 +22,29 @@ Iterator GallopTo(Iterator first, Iterator last, qsizetype value)
     }
 }
 
-// The common case read without a branch per character: a name of ASCII characters
-// ending in ">" within the `Width` characters readable at `chars`. False for anything
-// else, which a wider look or the careful reading decides. Every field of a moment
-// has a name of at most seven letters.
-template <int Width>
-bool ReadAsciiName(const char16_t* chars, DocumentTags::NameKey& key)
+// Bytes of a word equal to the byte: the high bit of the first such byte is set
+// exactly; later ones may be set wrongly, as a borrow carries upward.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte)
 {
-    static_assert(Width <= 16, "a key holds 16 letters");
-    int length = Width;
-    for (int at = Width - 1; at >= 0; --at)
-        length = chars[at] == u'>' ? at : length;
-    bool unusual = false;
-    std::uint64_t words[2] = {0, 0};
-    for (int at = 0; at < Width; ++at) {
-        const char16_t c = at < length ? chars[at] : 0;
-        unusual = unusual || c == u'<' || c >= 0x80;
-        // Small letters have the 0x20 bit; no other character becomes a letter by it.
-        const std::uint64_t folded = at < length ? (c | 0x20) : 0;
-        words[at / 8] |= folded << (at % 8 * 8);
-    }
-    if (length == Width || length > DocumentTags::LongestName || unusual)
-        return false;
-    key = {words[0], words[1], length};
-    return true;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return (x - kOnes) & ~x & (kOnes * 0x80);
+}
+
+// Where the first flagged byte of the two words stands; 16 for none.
+int FirstFlagged(std::uint64_t low, std::uint64_t high)
+{
+    if (low != 0)
+        return std::countr_zero(low) / 8;
+    return high != 0 ? 8 + std::countr_zero(high) / 8 : 16;
+}
+
+// A mask of the bytes of a word before the n-th, for any n.
+std::uint64_t BytesBefore(int n)
+{
+    if (n <= 0)
+        return 0;
+    return n >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
 }
 
 int Group(Tag tag, bool closing)
@@ -52,52 +54,105 @@ int Group(Tag tag, bool closing)
 
 }
 
-TagScan::TagScan(QStringView text)
+TagScan::TagScan(QByteArrayView text, Encoding encoding)
     : m_text(text)
+    , m_encoding(encoding)
 {
     // A dense document holds a tag text in about every twelve characters.
     m_tokens.reserve(text.size() / 8);
     const qsizetype size = m_text.size();
-    qsizetype at = 0;
-    while (true) {
-        while (at < size && m_text[at] != u'<')
-            ++at;
-        if (at == size)
+    for (qsizetype at = 0; at < size;) {
+        const void* angle = std::memchr(m_text.data() + at, '<', size - at);
+        if (!angle)
             break;
-        at = RecordAt(at);
+        at = RecordAt(static_cast<const char*>(angle) - m_text.data());
     }
     GroupByTag();
+}
+
+QString TagScan::Decoded(QByteArrayView part) const
+{
+    return m_encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
 }
 
 // Records the tag text that begins at this "<", if any, and returns where to look
 // for the next "<". No tag text holds a second "<", so none is missed.
 qsizetype TagScan::RecordAt(qsizetype angle)
 {
-    const qsizetype size = m_text.size();
     qsizetype at = angle + 1;
-    const bool closing = at < size && m_text[at] == u'/';
+    const bool closing = at < m_text.size() && m_text[at] == '/';
     if (closing)
         ++at;
     DocumentTags::NameKey name;
-    const auto chars = reinterpret_cast<const char16_t*>(m_text.utf16());
-    const bool fast = (size - at >= 8 && ReadAsciiName<8>(chars + at, name))
-        || (size - at >= 16 && ReadAsciiName<16>(chars + at, name));
-    if (fast) {
+    if (ReadAsciiName(at, name)) {
         at += name.length;
     } else {
-        const qsizetype limit = std::min(size, at + DocumentTags::LongestName + 1);
-        const qsizetype nameStart = at;
-        while (at < limit && m_text[at] != u'>' && m_text[at] != u'<')
-            ++at;
-        if (at == limit || m_text[at] == u'<')
+        bool found = false;
+        at = ReadName(at, name, found);
+        if (!found)
             return at;
-        for (qsizetype letter = nameStart; letter < at; ++letter)
-            if (!name.Add(m_text[letter].unicode()))
-                return at + 1;
     }
     if (const auto tag = DocumentTags::Find(name))
         m_tokens.emplace_back(closing ? angle : at + 1, *tag, closing);
     return at + 1;
+}
+
+// The common case read two words at a time: a name of ASCII characters ending in ">"
+// within the 16 bytes at `at`. False for anything else, which the careful reading
+// decides.
+bool TagScan::ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const
+{
+    if (m_text.size() - at < 16)
+        return false;
+    const auto bytes = reinterpret_cast<const uchar*>(m_text.data() + at);
+    const std::uint64_t low = qFromLittleEndian<std::uint64_t>(bytes);
+    const std::uint64_t high = qFromLittleEndian<std::uint64_t>(bytes + 8);
+    const int length = FirstFlagged(BytesEqual(low, '>'), BytesEqual(high, '>'));
+    if (length > DocumentTags::LongestName)
+        return false;
+    const std::uint64_t lowMask = BytesBefore(length);
+    const std::uint64_t highMask = BytesBefore(length - 8);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    if (((low & lowMask) | (high & highMask)) & kHighBits
+        || FirstFlagged(BytesEqual(low, '<'), BytesEqual(high, '<')) < length)
+        return false;
+    // Small letters have the 0x20 bit; no other character becomes a letter by it.
+    constexpr std::uint64_t kSmall = 0x2020202020202020;
+    name = {(low | kSmall) & lowMask, (high | kSmall) & highMask, length};
+    return true;
+}
+
+// The careful reading, a character at a time up to the ">" after at most the longest
+// name, decoding UTF-8 so that the letters outside ASCII that fold onto a tag's
+// letters are found as in the decoded text. Returns where it stopped: the ">" when
+// `found`, otherwise a place no later than the next "<".
+qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const
+{
+    const qsizetype size = m_text.size();
+    bool letters = true;
+    found = false;
+    for (int characters = 0; at < size && characters <= DocumentTags::LongestName; ++characters) {
+        const auto c = static_cast<uchar>(m_text[at]);
+        if (c == '>') {
+            found = letters;
+            return at;
+        }
+        if (c == '<')
+            return at;
+        char32_t point = c;
+        qsizetype length = 1;
+        if (c >= 0x80 && m_encoding == Encoding::Utf8) {
+            length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            if (size - at < length)
+                return size;
+            point = c & (0x3F >> (length - 1));
+            for (qsizetype next = 1; next < length; ++next)
+                point = point << 6 | (static_cast<uchar>(m_text[at + next]) & 0x3F);
+        }
+        letters = letters && point <= 0xFFFF && name.Add(static_cast<char16_t>(point));
+        at += length;
+    }
+    return at;
 }
 
 // Counts the tokens of each group, then places their indices: one pass each.

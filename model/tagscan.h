@@ -2,7 +2,8 @@
 
 #include "model/documenttags.h"
 
-#include <QStringView>
+#include <QByteArrayView>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,8 +14,13 @@
 // a search from the start of a range: the n-th opening text of a tag inside it and
 // the first closing text of that tag after it, both wholly inside the range.
 // Tag texts never overlap: a tag text holds one "<", its first character.
+// The text is read as the file's bytes, in UTF-8 or Latin-1, without making the
+// wider text: "<", "/" and ">" are single bytes in both, so the elements found and
+// their values are those of the decoded text.
 class TagScan final {
 public:
+    enum class Encoding { Utf8, Latin1 };
+
     // One opening or closing text, packed in a word.
     class Token {
     public:
@@ -39,15 +45,17 @@ public:
         qsizetype endToken = 0;
     };
 
-    // The text must outlive the scan.
-    explicit TagScan(QStringView text);
+    // The text must outlive the scan. UTF-8 must be valid.
+    TagScan(QByteArrayView text, Encoding encoding);
 
     Range Whole() const;
-    QStringView Text(Range range) const { return Text(range.begin, range.end); }
-    QStringView Text(qsizetype begin, qsizetype end) const
+    QByteArrayView Text(Range range) const { return Text(range.begin, range.end); }
+    QByteArrayView Text(qsizetype begin, qsizetype end) const
     {
         return m_text.sliced(begin, end - begin);
     }
+    // Part of the text, decoded.
+    QString Decoded(QByteArrayView part) const;
     const Token& At(qsizetype token) const { return m_tokens[token]; }
     // Whether the text holds any opening or closing text of a tag.
     bool Any() const { return !m_tokens.empty(); }
@@ -76,12 +84,15 @@ public:
 private:
     using Indices = std::span<const qsizetype>;
     qsizetype RecordAt(qsizetype angle);
+    bool ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const;
+    qsizetype ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const;
     void GroupByTag();
     Indices Of(Tag tag, bool closing) const;
     Indices::iterator FirstOpening(Tag tag, Range within) const;
     Range ValueOf(Tag tag, qsizetype opening, Indices::iterator& from, Range within) const;
 
-    QStringView m_text;
+    QByteArrayView m_text;
+    Encoding m_encoding;
     std::vector<Token> m_tokens;  // in the order of the text
     // The indices of m_tokens grouped by tag and kind (opening texts first), each
     // group ascending and starting at m_groupStarts[2 x tag + closing].

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace NumberText {
 
@@ -26,59 +27,79 @@ int WriteLatin1(std::array<char, MaxLength>& buffer, double value)
 
 namespace {
 
-bool IsDigit(QChar c)
+template <typename Char>
+bool IsDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-qsizetype SkipDigits(QStringView text, qsizetype at)
+template <typename Char>
+qsizetype SkipDigits(const Char* text, qsizetype size, qsizetype at)
 {
-    while (at < text.size() && IsDigit(text[at]))
+    while (at < size && IsDigit(text[at]))
         ++at;
     return at;
 }
 
 // The extent of the leading number from `start`, or 0 characters when there is none.
-qsizetype NumberLength(QStringView text, qsizetype start)
+template <typename Char>
+qsizetype NumberLength(const Char* text, qsizetype size, qsizetype start)
 {
     qsizetype at = start;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+    if (at < size && (text[at] == '+' || text[at] == '-'))
         ++at;
-    const qsizetype integerEnd = SkipDigits(text, at);
+    const qsizetype integerEnd = SkipDigits(text, size, at);
     qsizetype end = integerEnd;
     bool digits = integerEnd > at;
-    if (end < text.size() && text[end] == u'.') {
-        const qsizetype fractionEnd = SkipDigits(text, end + 1);
+    if (end < size && text[end] == '.') {
+        const qsizetype fractionEnd = SkipDigits(text, size, end + 1);
         digits = digits || fractionEnd > end + 1;
         end = fractionEnd;
     }
     if (!digits)
         return 0;
-    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+    if (end < size && (text[end] == 'e' || text[end] == 'E')) {
         qsizetype exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == u'+' || text[exponent] == u'-'))
+        if (exponent < size && (text[exponent] == '+' || text[exponent] == '-'))
             ++exponent;
-        const qsizetype exponentEnd = SkipDigits(text, exponent);
+        const qsizetype exponentEnd = SkipDigits(text, size, exponent);
         if (exponentEnd > exponent)
             end = exponentEnd;
     }
     return end - start;
 }
 
+double FromChars(const char* number, qsizetype length)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(number, number + length, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+// Where the number begins and how long it is, its "+" left out; 0 long for none.
+template <typename Char>
+std::pair<qsizetype, qsizetype> NumberExtent(const Char* text, qsizetype size)
+{
+    qsizetype start = 0;
+    while (start < size && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    qsizetype length = NumberLength(text, size, start);
+    if (length > 0 && text[start] == '+') {
+        ++start;
+        --length;
+    }
+    return {start, length};
+}
+
 }
 
 double Read(QStringView text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    qsizetype length = NumberLength(text, start);
+    const auto [start, length] = NumberExtent(text.utf16(), text.size());
     if (length == 0)
         return 0.0;
-    if (text[start] == u'+') {
-        ++start;
-        --length;
-    }
     // The number is made of ASCII characters only; most fit the buffer on the stack.
     std::array<char, 64> small;
     std::string large;
@@ -89,11 +110,13 @@ double Read(QStringView text)
     }
     for (qsizetype i = 0; i < length; ++i)
         number[i] = static_cast<char>(text[start + i].unicode());
-    double value = 0.0;
-    const auto result = std::from_chars(number, number + length, value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    return FromChars(number, length);
+}
+
+double Read(QLatin1StringView text)
+{
+    const auto [start, length] = NumberExtent(text.data(), text.size());
+    return length == 0 ? 0.0 : FromChars(text.data() + start, length);
 }
 
 }

@@ -33,10 +33,10 @@ const QString kM6 = QStringLiteral(
 QString Fixture(const QString& name)
 {
     QString reason;
-    const auto text = DocumentFile::Read(QStringLiteral(DOCUMENTS_DIR "/") + name, reason);
-    if (!text)
+    const auto bytes = DocumentFile::Read(QStringLiteral(DOCUMENTS_DIR "/") + name, reason);
+    if (!bytes)
         qFatal("fixture %s: %s", qPrintable(name), qPrintable(reason));
-    return *text;
+    return DocumentFile::Decode(*bytes);
 }
 
 // A document of one glider named "Read" and a page setup "file setup".
