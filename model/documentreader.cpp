@@ -60,9 +60,11 @@ std::optional<Gliders> ReadGliders(const TagScan& scan)
 {
     Gliders gliders;
     ReadBudget budget(scan.Whole().end);
+    // Every opening text makes a glider: a text of openings alone is refused at once.
+    const qsizetype count = scan.Count(Tag::Glider, scan.Whole());
+    if (!budget.SpendObjects(count, sizeof(Glider)))
+        return std::nullopt;
     scan.ForEachValue(Tag::Glider, scan.Whole(), [&](TagScan::Range value) {
-        if (!budget.SpendObject(sizeof(Glider)))
-            return false;
         auto glider = std::make_shared<Glider>();
         RecordText::ReadGlider(*glider, scan, value, budget);
         gliders.push_back(std::move(glider));

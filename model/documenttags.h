@@ -2,6 +2,7 @@
 
 #include <QLatin1StringView>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -62,7 +63,28 @@ struct NameKey {
     static char32_t FoldWide(char16_t c);
 };
 
-// The tag whose name has this key, if any.
-std::optional<Tag> Find(const NameKey& key);
+// Each tag's key has a slot of its own in a table of 64, so a lookup is one
+// comparison. The multiplier was picked for that; a check where the table is made
+// holds it to it. The first eight letters tell the tags apart.
+struct Slot {
+    NameKey key;  // length 0 for an empty slot: no tag has an empty name
+    Tag tag = Tag::Name;
+};
+inline constexpr int kSlotBits = 6;
+constexpr int SlotOf(const NameKey& key)
+{
+    return static_cast<int>(key.low * 0xDEE0A843BFE98F8D >> (64 - kSlotBits));
+}
+extern const std::array<Slot, 1 << kSlotBits> kSlots;
+
+// The tag whose name has this key, if any. Called for every tag text of a document.
+inline std::optional<Tag> Find(const NameKey& key)
+{
+    const Slot& slot = kSlots[SlotOf(key)];
+    if (slot.key.length == key.length && slot.key.low == key.low && slot.key.high == key.high
+        && key.length > 0)
+        return slot.tag;
+    return std::nullopt;
+}
 
 }

@@ -12,22 +12,22 @@ namespace {
 constexpr qsizetype kOnePassTokens = 1024;
 }
 
-FirstElements::FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget)
+FirstElements::FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget,
+                             Tags read)
     : m_scan(scan)
     , m_within(within)
     , m_budget(budget)
     , m_onePass(within.endToken - within.firstToken <= kOnePassTokens)
 {
     // A search tag by tag costs about as much as one pass of the longest range.
-    if (!m_budget.SpendWalk(std::min(within.endToken - within.firstToken, kOnePassTokens)))
-        return;
-    if (m_onePass)
-        FindInOnePass();
+    m_budget.SpendWalk(m_onePass ? FindInOnePass(read) : kOnePassTokens);
 }
 
-void FirstElements::FindInOnePass()
+qsizetype FirstElements::FindInOnePass(Tags read)
 {
-    for (qsizetype index = m_within.firstToken; index < m_within.endToken; ++index) {
+    Tags unread = read;
+    qsizetype index = m_within.firstToken;
+    for (; index < m_within.endToken && unread != 0; ++index) {
         const TagScan::Token token = m_scan.At(index);
         const int tag = static_cast<int>(token.TagOf());
         if (!token.Closing() && !m_opened[tag]) {
@@ -36,8 +36,10 @@ void FirstElements::FindInOnePass()
         } else if (token.Closing() && m_opened[tag] && !m_closed[tag]) {
             m_closed[tag] = true;
             m_end[tag] = token.Position();
+            unread &= ~(Tags(1) << tag);
         }
     }
+    return index - m_within.firstToken;
 }
 
 QByteArrayView FirstElements::Text(Tag tag) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 // The first element of every tag inside one range of a scanned text, as a search
 // from the start of the range finds it, with its value read in each value form. A
@@ -14,7 +15,19 @@
 // value reads as missing.
 class FirstElements final {
 public:
-    FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget);
+    // A set of tags, a bit each.
+    static_assert(DocumentTags::Count <= 32);
+    using Tags = std::uint32_t;
+    static constexpr Tags Set(std::initializer_list<Tag> tags)
+    {
+        Tags set = 0;
+        for (const Tag tag : tags)
+            set |= Tags(1) << static_cast<int>(tag);
+        return set;
+    }
+
+    // Only the tags in `read` may be read: the search stops once each has its value.
+    FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget, Tags read);
 
     QString ReadText(Tag tag) const;
     double ReadNumber(Tag tag) const;
@@ -24,7 +37,8 @@ public:
     bool ReadBoolean(Tag tag) const;
 
 private:
-    void FindInOnePass();
+    // Returns the tokens walked.
+    qsizetype FindInOnePass(Tags read);
     QByteArrayView Text(Tag tag) const;
     // The value's text once its reading is paid for; empty when the budget is spent.
     QLatin1StringView Read(Tag tag) const;

@@ -7,7 +7,7 @@ namespace {
 // damaged in many places read as they always have. With the text itself, its scan and
 // the file, the memory of reading stays under 30 bytes per byte of the file.
 constexpr qsizetype kBytesPerCharacter = 16;
-constexpr qsizetype kStepsPerCharacter = 8;
+constexpr qsizetype kStepsPerCharacter = 4;
 constexpr qsizetype kSpareBytes = 1'000'000;
 constexpr qsizetype kSpareSteps = 1'000'000;
 // An object shared by pointer: its control block, the allocation's own header and
@@ -30,9 +30,9 @@ bool ReadBudget::Spend(qsizetype bytes, qsizetype steps)
     return !Spent();
 }
 
-bool ReadBudget::SpendObject(qsizetype size)
+bool ReadBudget::SpendObjects(qsizetype count, qsizetype size)
 {
-    return Spend(size + kSharedObjectBytes, 0);
+    return Spend(count * (size + kSharedObjectBytes), 0);
 }
 
 bool ReadBudget::SpendWalk(qsizetype tokens)

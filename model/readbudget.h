@@ -15,8 +15,9 @@ public:
     explicit ReadBudget(qsizetype textLength);
 
     // Each counts what reading does; false once the budget is spent.
-    // A glider or moment made, of the size of its class.
-    bool SpendObject(qsizetype size);
+    // A glider or moment made, of the size of its class; or several.
+    bool SpendObject(qsizetype size) { return SpendObjects(1, size); }
+    bool SpendObjects(qsizetype count, qsizetype size);
     // Tokens walked to find a record's fields.
     bool SpendWalk(qsizetype tokens);
     // A value read: its characters walked, and kept in a copy when a text.

@@ -8,6 +8,19 @@ using namespace ElementText;
 
 namespace RecordText {
 
+namespace {
+
+constexpr FirstElements::Tags kGliderTags = FirstElements::Set({
+    Tag::CallSign, Tag::CGAftLimit, Tag::CGForwardLimit, Tag::CGEnvelope, Tag::Description,
+    Tag::EmptyMainWeight, Tag::EmptyNoseWeight, Tag::EmptyTailWeight, Tag::MainWheelArm,
+    Tag::MaxGross, Tag::MomentIndex, Tag::Name, Tag::TailDragger, Tag::NoseWheelArm,
+    Tag::TailWheelArm, Tag::Units, Tag::WingArea, Tag::Locked});
+constexpr FirstElements::Tags kMomentTags = FirstElements::Set({
+    Tag::Name, Tag::Arm, Tag::Liquid, Tag::Mass, Tag::MaxMass, Tag::MinMass, Tag::Type,
+    Tag::Locked});
+
+}
+
 void WriteGlider(TextOut& out, const Glider& glider)
 {
     WriteText(out, Tag::CallSign, glider.CallSign);
@@ -51,7 +64,7 @@ void WriteMoment(TextOut& out, const Moment& moment)
 
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value, budget);
+    const FirstElements first(scan, value, budget, kGliderTags);
     glider.CallSign = first.ReadText(Tag::CallSign);
     glider.CGAftLimit = first.ReadNumber(Tag::CGAftLimit);
     glider.CGForwardLimit = first.ReadNumber(Tag::CGForwardLimit);
@@ -85,7 +98,7 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadB
 
 void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value, budget);
+    const FirstElements first(scan, value, budget, kMomentTags);
     moment.Name = first.ReadText(Tag::Name);
     moment.Arm = first.ReadNumber(Tag::Arm);
     moment.Liquid = first.ReadBoolean(Tag::Liquid);

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-using Iterator = std::span<const qsizetype>::iterator;
+using Iterator = std::span<const std::uint32_t>::iterator;
 
 // The first element not below the value, searched from the front in growing steps:
 // cheap when it stands near the front, as the next closing text usually does.
@@ -47,6 +48,10 @@ std::uint64_t BytesBefore(int n)
     return n >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
 }
 
+// Half the memory of wider indices, for a limit no file reaches: it takes a text of
+// 20 GB, and the tag texts after that many are not read.
+constexpr qsizetype kMostTokens = std::numeric_limits<std::uint32_t>::max();
+
 int Group(Tag tag, bool closing)
 {
     return 2 * static_cast<int>(tag) + (closing ? 1 : 0);
@@ -75,32 +80,12 @@ QString TagScan::Decoded(QByteArrayView part) const
     return m_encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
 }
 
-// Records the tag text that begins at this "<", if any, and returns where to look
-// for the next "<". No tag text holds a second "<", so none is missed.
-qsizetype TagScan::RecordAt(qsizetype angle)
-{
-    qsizetype at = angle + 1;
-    const bool closing = at < m_text.size() && m_text[at] == '/';
-    if (closing)
-        ++at;
-    DocumentTags::NameKey name;
-    if (ReadAsciiName(at, name)) {
-        at += name.length;
-    } else {
-        bool found = false;
-        at = ReadName(at, name, found);
-        if (!found)
-            return at;
-    }
-    if (const auto tag = DocumentTags::Find(name))
-        m_tokens.emplace_back(closing ? angle : at + 1, *tag, closing);
-    return at + 1;
-}
-
 // The common case read two words at a time: a name of ASCII characters ending in ">"
 // within the 16 bytes at `at`. False for anything else, which the careful reading
 // decides.
-bool TagScan::ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const
+// Inlined: it runs for every tag text.
+[[gnu::always_inline]] inline bool TagScan::ReadAsciiName(qsizetype at,
+                                                          DocumentTags::NameKey& name) const
 {
     if (m_text.size() - at < 16)
         return false;
@@ -120,6 +105,30 @@ bool TagScan::ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const
     constexpr std::uint64_t kSmall = 0x2020202020202020;
     name = {(low | kSmall) & lowMask, (high | kSmall) & highMask, length};
     return true;
+}
+
+// Records the tag text that begins at this "<", if any, and returns where to look
+// for the next "<". No tag text holds a second "<", so none is missed.
+qsizetype TagScan::RecordAt(qsizetype angle)
+{
+    qsizetype at = angle + 1;
+    const bool closing = at < m_text.size() && m_text[at] == '/';
+    if (closing)
+        ++at;
+    DocumentTags::NameKey name;
+    if (ReadAsciiName(at, name)) {
+        at += name.length;
+    } else {
+        bool found = false;
+        at = ReadName(at, name, found);
+        if (!found)
+            return at;
+    }
+    if (const auto tag = DocumentTags::Find(name); tag && qsizetype(m_tokens.size()) < kMostTokens) {
+        m_tokens.emplace_back(closing ? angle : at + 1, *tag, closing);
+        ++m_groupStarts[Group(*tag, closing) + 1];
+    }
+    return at + 1;
 }
 
 // The careful reading, a character at a time up to the ">" after at most the longest
@@ -155,17 +164,15 @@ qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name, bool& fou
     return at;
 }
 
-// Counts the tokens of each group, then places their indices: one pass each.
+// The tokens of each group are counted as they are found; places their indices.
 void TagScan::GroupByTag()
 {
-    for (const Token& token : m_tokens)
-        ++m_groupStarts[Group(token.TagOf(), token.Closing()) + 1];
     for (std::size_t group = 1; group < m_groupStarts.size(); ++group)
         m_groupStarts[group] += m_groupStarts[group - 1];
     m_grouped.resize(m_tokens.size());
     auto next = m_groupStarts;
     for (qsizetype index = 0; index < static_cast<qsizetype>(m_tokens.size()); ++index)
-        m_grouped[next[Group(m_tokens[index].TagOf(), m_tokens[index].Closing())]++] = index;
+        m_grouped[next[Group(m_tokens[index].TagOf(), m_tokens[index].Closing())]++] = Index(index);
 }
 
 TagScan::Indices TagScan::Of(Tag tag, bool closing) const
@@ -199,7 +206,7 @@ TagScan::Range TagScan::ValueOf(Tag tag, qsizetype opening, Indices::iterator& f
     const Indices closings = Of(tag, true);
     from = GallopTo(from, closings.end(), opening);
     const bool closed = from != closings.end() && *from < within.endToken;
-    return ValueFrom(opening, closed ? *from : -1);
+    return ValueFrom(opening, closed ? qsizetype(*from) : -1);
 }
 
 TagScan::Range TagScan::ValueFrom(qsizetype opening, qsizetype closing) const

@@ -82,7 +82,9 @@ public:
     Range ValueFrom(qsizetype opening, qsizetype closing) const;
 
 private:
-    using Indices = std::span<const qsizetype>;
+    // A scan keeps at most 2^32 - 1 tokens, so their indices fit 32 bits.
+    using Index = std::uint32_t;
+    using Indices = std::span<const Index>;
     qsizetype RecordAt(qsizetype angle);
     bool ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const;
     qsizetype ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const;
@@ -96,6 +98,6 @@ private:
     std::vector<Token> m_tokens;  // in the order of the text
     // The indices of m_tokens grouped by tag and kind (opening texts first), each
     // group ascending and starting at m_groupStarts[2 x tag + closing].
-    std::vector<qsizetype> m_grouped;
+    std::vector<Index> m_grouped;
     std::array<qsizetype, 2 * DocumentTags::Count + 1> m_groupStarts{};
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,57 @@ qsizetype NumberLength(const Char* text, qsizetype size, qsizetype start)
     return end - start;
 }
 
+// Most numbers in a document have few enough digits to be read exactly by hand: a
+// whole number up to 2^53 and a power of ten up to 10^22 are both exact in a Double, so one
+// multiplication or division rounds once, as from_chars does (Clinger's fast
+// path). False for any other number, which from_chars reads.
+template <typename Char>
+bool ReadExactly(const Char* number, qsizetype length, double& value)
+{
+    constexpr std::uint64_t kExactWhole = std::uint64_t(1) << 53;
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype at = 0;
+    const bool negative = number[0] == '-';
+    if (negative)
+        ++at;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int exponent = 0;
+    bool fraction = false;
+    for (; at < length && number[at] != 'e' && number[at] != 'E'; ++at) {
+        if (number[at] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (++digits > 19)
+            return false;
+        whole = whole * 10 + (number[at] - '0');
+        exponent -= fraction ? 1 : 0;
+    }
+    if (at < length) {
+        const qsizetype exponentLength = length - at - 1;
+        if (exponentLength > 4)
+            return false;
+        int written = 0;
+        bool below = false;
+        for (qsizetype e = at + 1; e < length; ++e) {
+            if (number[e] == '-' || number[e] == '+')
+                below = number[e] == '-';
+            else
+                written = written * 10 + (number[e] - '0');
+        }
+        exponent += below ? -written : written;
+    }
+    if (whole > kExactWhole || exponent < -22 || exponent > 22)
+        return false;
+    const double magnitude = exponent < 0 ? double(whole) / kPowers[-exponent]
+                                          : double(whole) * kPowers[exponent];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double FromChars(const char* number, qsizetype length)
 {
     double value = 0.0;
@@ -100,6 +152,8 @@ double Read(QStringView text)
     const auto [start, length] = NumberExtent(text.utf16(), text.size());
     if (length == 0)
         return 0.0;
+    if (double value; ReadExactly(text.utf16() + start, length, value))
+        return value;
     // The number is made of ASCII characters only; most fit the buffer on the stack.
     std::array<char, 64> small;
     std::string large;
@@ -116,7 +170,11 @@ double Read(QStringView text)
 double Read(QLatin1StringView text)
 {
     const auto [start, length] = NumberExtent(text.data(), text.size());
-    return length == 0 ? 0.0 : FromChars(text.data() + start, length);
+    if (length == 0)
+        return 0.0;
+    if (double value; ReadExactly(text.data() + start, length, value))
+        return value;
+    return FromChars(text.data() + start, length);
 }
 
 }
