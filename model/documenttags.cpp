@@ -1,6 +1,5 @@
 #include "model/documenttags.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -57,11 +56,17 @@ constexpr bool EveryTagHasItsSlot()
 }
 static_assert(EveryTagHasItsSlot(), "two tags share a slot: pick another multiplier");
 
-std::array<QByteArray, Count> MakeTexts(const char* before)
+constexpr std::array<TagText, Count> MakeTexts(std::string_view before)
 {
-    std::array<QByteArray, Count> texts;
-    for (int i = 0; i < Count; ++i)
-        texts[i] = before + QByteArray(kSpellings[i].data(), kSpellings[i].size()) + '>';
+    std::array<TagText, Count> texts{};
+    for (int i = 0; i < Count; ++i) {
+        TagText& text = texts[i];
+        for (const char c : before)
+            text.chars[text.length++] = c;
+        for (const char c : kSpellings[i])
+            text.chars[text.length++] = c;
+        text.chars[text.length++] = '>';
+    }
     return texts;
 }
 
@@ -89,16 +94,7 @@ std::optional<Tag> Find(QStringView name)
     return Find(key);
 }
 
-QLatin1StringView OpeningText(Tag tag)
-{
-    static const std::array<QByteArray, Count> texts = MakeTexts("<");
-    return QLatin1StringView(texts[static_cast<int>(tag)]);
-}
-
-QLatin1StringView ClosingText(Tag tag)
-{
-    static const std::array<QByteArray, Count> texts = MakeTexts("</");
-    return QLatin1StringView(texts[static_cast<int>(tag)]);
-}
+const std::array<TagText, Count> kOpeningTexts = MakeTexts("<");
+const std::array<TagText, Count> kClosingTexts = MakeTexts("</");
 
 }

@@ -30,9 +30,24 @@ QLatin1String Spelling(Tag tag);
 // case-insensitive comparisons ignore it (by Unicode case folding).
 std::optional<Tag> Find(QStringView name);
 
-// "<" + tag + ">" and "</" + tag + ">", as written.
-QLatin1StringView OpeningText(Tag tag);
-QLatin1StringView ClosingText(Tag tag);
+// "<" + tag + ">" and "</" + tag + ">", as written; made once, at compile time, as
+// they are written for every value.
+struct TagText {
+    std::array<char, LongestName + 3> chars{};
+    qsizetype length = 0;
+};
+extern const std::array<TagText, Count> kOpeningTexts;
+extern const std::array<TagText, Count> kClosingTexts;
+inline QLatin1StringView OpeningText(Tag tag)
+{
+    const TagText& text = kOpeningTexts[static_cast<int>(tag)];
+    return QLatin1StringView(text.chars.data(), text.length);
+}
+inline QLatin1StringView ClosingText(Tag tag)
+{
+    const TagText& text = kClosingTexts[static_cast<int>(tag)];
+    return QLatin1StringView(text.chars.data(), text.length);
+}
 
 // A name folded to small letters, a byte a letter, packed into two words: the form in
 // which names are compared with the tags' names.

@@ -27,7 +27,9 @@ void WriteWhole(TextOut& out, Tag tag, std::int32_t value)
 
 void WriteBoolean(TextOut& out, Tag tag, bool value)
 {
-    WriteText(out, tag, value ? u"true" : u"false");
+    out.Append(DocumentTags::OpeningText(tag));
+    out.Append(value ? QLatin1StringView("true") : QLatin1StringView("false"));
+    out.Append(DocumentTags::ClosingText(tag));
 }
 
 }

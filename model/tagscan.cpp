@@ -59,22 +59,6 @@ int Group(Tag tag, bool closing)
 
 }
 
-TagScan::TagScan(QByteArrayView text, Encoding encoding)
-    : m_text(text)
-    , m_encoding(encoding)
-{
-    // A dense document holds a tag text in about every twelve characters.
-    m_tokens.reserve(text.size() / 8);
-    const qsizetype size = m_text.size();
-    for (qsizetype at = 0; at < size;) {
-        const void* angle = std::memchr(m_text.data() + at, '<', size - at);
-        if (!angle)
-            break;
-        at = RecordAt(static_cast<const char*>(angle) - m_text.data());
-    }
-    GroupByTag();
-}
-
 QString TagScan::Decoded(QByteArrayView part) const
 {
     return m_encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
@@ -108,8 +92,9 @@ QString TagScan::Decoded(QByteArrayView part) const
 }
 
 // Records the tag text that begins at this "<", if any, and returns where to look
-// for the next "<". No tag text holds a second "<", so none is missed.
-qsizetype TagScan::RecordAt(qsizetype angle)
+// for the next "<". No tag text holds a second "<", so none is missed. Inlined into
+// the scan's loop, as is the common case it calls.
+[[gnu::always_inline]] inline qsizetype TagScan::RecordAt(qsizetype angle)
 {
     qsizetype at = angle + 1;
     const bool closing = at < m_text.size() && m_text[at] == '/';
@@ -135,7 +120,8 @@ qsizetype TagScan::RecordAt(qsizetype angle)
 // name, decoding UTF-8 so that the letters outside ASCII that fold onto a tag's
 // letters are found as in the decoded text. Returns where it stopped: the ">" when
 // `found`, otherwise a place no later than the next "<".
-qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const
+[[gnu::noinline]] qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name,
+                                              bool& found) const
 {
     const qsizetype size = m_text.size();
     bool letters = true;
@@ -162,6 +148,22 @@ qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name, bool& fou
         at += length;
     }
     return at;
+}
+
+TagScan::TagScan(QByteArrayView text, Encoding encoding)
+    : m_text(text)
+    , m_encoding(encoding)
+{
+    // A dense document holds a tag text in about every twelve characters.
+    m_tokens.reserve(text.size() / 8);
+    const qsizetype size = m_text.size();
+    for (qsizetype at = 0; at < size;) {
+        const void* angle = std::memchr(m_text.data() + at, '<', size - at);
+        if (!angle)
+            break;
+        at = RecordAt(static_cast<const char*>(angle) - m_text.data());
+    }
+    GroupByTag();
 }
 
 // The tokens of each group are counted as they are found; places their indices.

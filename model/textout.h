@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
+#include <cstdint>
 #include <cstring>
 
 // Where the document text goes while it is made, in UTF-8 as the file holds it: into
@@ -40,9 +41,7 @@ private:
     {
         if (m_bytes.size() - m_length < size)
             Grow(size);
-        // An empty fragment may have no data at all, which memcpy and memcmp must not see.
-        if (size > 0)
-            std::memcpy(m_data + m_length, data, size);
+        CopyBytes(m_data + m_length, data, size);
         m_length += size;
     }
     void Compare(const char* data, qsizetype size)
@@ -50,11 +49,54 @@ private:
         if (!m_equal)
             return;
         if (m_reference.size() - m_length < size
-            || (size > 0 && std::memcmp(m_reference.data() + m_length, data, size) != 0)) {
+            || !SameBytes(m_reference.data() + m_length, data, size)) {
             m_equal = false;
             return;
         }
         m_length += size;
+    }
+    // Nearly every fragment is a tag text or a number, of a few bytes: copied and
+    // compared in words of fixed size, overlapping, rather than by a call each.
+    static void CopyBytes(char* to, const char* from, qsizetype size)
+    {
+        if (size > 32) {
+            std::memcpy(to, from, size);
+        } else if (size >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+    template <typename Word>
+    static bool SameWords(const char* a, const char* b, qsizetype size)
+    {
+        Word first[2];
+        Word last[2];
+        std::memcpy(&first[0], a, sizeof(Word));
+        std::memcpy(&first[1], b, sizeof(Word));
+        std::memcpy(&last[0], a + size - sizeof(Word), sizeof(Word));
+        std::memcpy(&last[1], b + size - sizeof(Word), sizeof(Word));
+        return first[0] == first[1] && last[0] == last[1];
+    }
+    static bool SameBytes(const char* a, const char* b, qsizetype size)
+    {
+        if (size > 16)
+            return std::memcmp(a, b, size) == 0;
+        if (size >= 8)
+            return SameWords<std::uint64_t>(a, b, size);
+        if (size >= 4)
+            return SameWords<std::uint32_t>(a, b, size);
+        return size == 0
+            || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
     }
     bool CopyAscii(QStringView fragment);
     bool CompareAscii(QStringView fragment);

@@ -34,91 +34,77 @@ bool IsDigit(Char c)
     return c >= '0' && c <= '9';
 }
 
-template <typename Char>
-qsizetype SkipDigits(const Char* text, qsizetype size, qsizetype at)
-{
-    while (at < size && IsDigit(text[at]))
-        ++at;
-    return at;
-}
+// The leading number of a text, found in one pass: where it stands (its "+" left
+// out; 0 long for none), and its value when it was read exactly on the way.
+struct Number {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool exact = false;
+    double value = 0.0;
+};
 
-// The extent of the leading number from `start`, or 0 characters when there is none.
-template <typename Char>
-qsizetype NumberLength(const Char* text, qsizetype size, qsizetype start)
-{
-    qsizetype at = start;
-    if (at < size && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    const qsizetype integerEnd = SkipDigits(text, size, at);
-    qsizetype end = integerEnd;
-    bool digits = integerEnd > at;
-    if (end < size && text[end] == '.') {
-        const qsizetype fractionEnd = SkipDigits(text, size, end + 1);
-        digits = digits || fractionEnd > end + 1;
-        end = fractionEnd;
-    }
-    if (!digits)
-        return 0;
-    if (end < size && (text[end] == 'e' || text[end] == 'E')) {
-        qsizetype exponent = end + 1;
-        if (exponent < size && (text[exponent] == '+' || text[exponent] == '-'))
-            ++exponent;
-        const qsizetype exponentEnd = SkipDigits(text, size, exponent);
-        if (exponentEnd > exponent)
-            end = exponentEnd;
-    }
-    return end - start;
-}
+// A whole number up to 2^53 and a power of ten up to 10^22 are both exact in a
+// Double, so one multiplication or division rounds once, as from_chars does
+// (Clinger's fast path). Most numbers in a document are short enough for it.
+constexpr std::uint64_t kExactWhole = std::uint64_t(1) << 53;
+constexpr int kExactPower = 22;
+constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// More digits than a 64-bit whole number holds.
+constexpr int kMostDigits = 19;
 
-// Most numbers in a document have few enough digits to be read exactly by hand: a
-// whole number up to 2^53 and a power of ten up to 10^22 are both exact in a Double, so one
-// multiplication or division rounds once, as from_chars does (Clinger's fast
-// path). False for any other number, which from_chars reads.
 template <typename Char>
-bool ReadExactly(const Char* number, qsizetype length, double& value)
+Number Scan(const Char* text, qsizetype size)
 {
-    constexpr std::uint64_t kExactWhole = std::uint64_t(1) << 53;
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     qsizetype at = 0;
-    const bool negative = number[0] == '-';
-    if (negative)
+    while (at < size && (text[at] == ' ' || text[at] == '\t'))
         ++at;
+    Number number;
+    number.start = at;
+    const bool negative = at < size && text[at] == '-';
+    if (at < size && (text[at] == '+' || text[at] == '-'))
+        number.start = text[at++] == '+' ? at : number.start;
     std::uint64_t whole = 0;
-    int digits = 0;
-    int exponent = 0;
-    bool fraction = false;
-    for (; at < length && number[at] != 'e' && number[at] != 'E'; ++at) {
-        if (number[at] == '.') {
-            fraction = true;
-            continue;
-        }
-        if (++digits > 19)
-            return false;
-        whole = whole * 10 + (number[at] - '0');
-        exponent -= fraction ? 1 : 0;
+    qsizetype digits = 0;
+    qsizetype exponent = 0;
+    const qsizetype integerStart = at;
+    for (; at < size && IsDigit(text[at]); ++at, ++digits)
+        whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
+    bool any = at > integerStart;
+    if (at < size && text[at] == '.') {
+        const qsizetype fractionStart = ++at;
+        for (; at < size && IsDigit(text[at]); ++at, ++digits, --exponent)
+            whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
+        any = any || at > fractionStart;
     }
-    if (at < length) {
-        const qsizetype exponentLength = length - at - 1;
-        if (exponentLength > 4)
-            return false;
+    if (!any)
+        return {};
+    bool exponentFits = true;
+    if (at < size && (text[at] == 'e' || text[at] == 'E')) {
+        qsizetype e = at + 1;
+        const bool below = e < size && text[e] == '-';
+        if (e < size && (text[e] == '+' || text[e] == '-'))
+            ++e;
+        const qsizetype exponentStart = e;
         int written = 0;
-        bool below = false;
-        for (qsizetype e = at + 1; e < length; ++e) {
-            if (number[e] == '-' || number[e] == '+')
-                below = number[e] == '-';
-            else
-                written = written * 10 + (number[e] - '0');
+        for (; e < size && IsDigit(text[e]); ++e)
+            written = e - exponentStart < 4 ? written * 10 + (text[e] - '0') : written;
+        if (e > exponentStart) {
+            exponentFits = e - exponentStart <= 4;
+            exponent += below ? -written : written;
+            at = e;
         }
-        exponent += below ? -written : written;
     }
-    if (whole > kExactWhole || exponent < -22 || exponent > 22)
-        return false;
-    const double magnitude = exponent < 0 ? double(whole) / kPowers[-exponent]
-                                          : double(whole) * kPowers[exponent];
-    value = negative ? -magnitude : magnitude;
-    return true;
+    number.length = at - number.start;
+    number.exact = exponentFits && digits <= kMostDigits && whole <= kExactWhole
+        && exponent >= -kExactPower && exponent <= kExactPower;
+    if (number.exact) {
+        const double magnitude = exponent < 0 ? double(whole) / kPowers[-exponent]
+                                              : double(whole) * kPowers[exponent];
+        number.value = negative ? -magnitude : magnitude;
+    }
+    return number;
 }
 
 double FromChars(const char* number, qsizetype length)
@@ -130,51 +116,32 @@ double FromChars(const char* number, qsizetype length)
     return value;
 }
 
-// Where the number begins and how long it is, its "+" left out; 0 long for none.
-template <typename Char>
-std::pair<qsizetype, qsizetype> NumberExtent(const Char* text, qsizetype size)
-{
-    qsizetype start = 0;
-    while (start < size && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    qsizetype length = NumberLength(text, size, start);
-    if (length > 0 && text[start] == '+') {
-        ++start;
-        --length;
-    }
-    return {start, length};
-}
-
 }
 
 double Read(QStringView text)
 {
-    const auto [start, length] = NumberExtent(text.utf16(), text.size());
-    if (length == 0)
-        return 0.0;
-    if (double value; ReadExactly(text.utf16() + start, length, value))
-        return value;
+    const Number found = Scan(text.utf16(), text.size());
+    if (found.length == 0 || found.exact)
+        return found.value;
     // The number is made of ASCII characters only; most fit the buffer on the stack.
     std::array<char, 64> small;
     std::string large;
     char* number = small.data();
-    if (length > qsizetype(small.size())) {
-        large.resize(length);
+    if (found.length > qsizetype(small.size())) {
+        large.resize(found.length);
         number = large.data();
     }
-    for (qsizetype i = 0; i < length; ++i)
-        number[i] = static_cast<char>(text[start + i].unicode());
-    return FromChars(number, length);
+    for (qsizetype i = 0; i < found.length; ++i)
+        number[i] = static_cast<char>(text[found.start + i].unicode());
+    return FromChars(number, found.length);
 }
 
 double Read(QLatin1StringView text)
 {
-    const auto [start, length] = NumberExtent(text.data(), text.size());
-    if (length == 0)
-        return 0.0;
-    if (double value; ReadExactly(text.data() + start, length, value))
-        return value;
-    return FromChars(text.data() + start, length);
+    const Number found = Scan(text.data(), text.size());
+    if (found.length == 0 || found.exact)
+        return found.value;
+    return FromChars(text.data() + found.start, found.length);
 }
 
 }
