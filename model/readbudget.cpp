@@ -3,10 +3,10 @@
 #include <QString>
 
 namespace {
-// Per character of the text, with a spare whatever its size, so that small texts
-// damaged in many places read as they always have. With the text itself, its scan and
-// the file, the memory of reading stays under 30 bytes per byte of the file.
-constexpr qsizetype kBytesPerCharacter = 16;
+// Per byte of the text, with a spare whatever its size, so that small texts damaged
+// in many places read as they always have. With the text itself and its scan, the
+// memory of reading stays under 30 bytes per byte of the file beyond the spare.
+constexpr qsizetype kBytesPerCharacter = 8;
 constexpr qsizetype kStepsPerCharacter = 4;
 constexpr qsizetype kSpareBytes = 1'000'000;
 constexpr qsizetype kSpareSteps = 1'000'000;
