@@ -53,11 +53,12 @@ QByteArrayView FirstElements::Text(Tag tag) const
 }
 
 // Read as Latin-1 whatever the encoding: numbers and "true" are ASCII, and a byte
-// outside ASCII is no part of either in any encoding.
+// outside ASCII is no part of either in any encoding. A long number is walked twice:
+// once to find where it ends, once to convert it.
 QLatin1StringView FirstElements::Read(Tag tag) const
 {
     const QByteArrayView text = Text(tag);
-    return m_budget.SpendRead(text.size()) ? QLatin1StringView(text) : QLatin1StringView();
+    return m_budget.SpendRead(2 * text.size()) ? QLatin1StringView(text) : QLatin1StringView();
 }
 
 QString FirstElements::ReadText(Tag tag) const
