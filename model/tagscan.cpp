@@ -3,7 +3,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -110,6 +109,26 @@ QString TagScan::Decoded(QByteArrayView part) const
     return true;
 }
 
+// Where the next "<" from `at` stands; the text's size for none. A value lasts some
+// ten bytes, too few for a call of memchr to pay: looked for a word at a time.
+[[gnu::always_inline]] inline qsizetype TagScan::NextAngle(qsizetype at) const
+{
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kAngles = 0x3C3C3C3C3C3C3C3C;
+    const qsizetype size = m_text.size();
+    const auto bytes = reinterpret_cast<const uchar*>(m_text.data());
+    for (; size - at >= 8; at += 8) {
+        const std::uint64_t x = qFromLittleEndian<std::uint64_t>(bytes + at) ^ kAngles;
+        // The high bit of exactly the bytes that were "<".
+        const std::uint64_t angles = ~(((x & kLow) + kLow) | x | kLow);
+        if (angles != 0)
+            return at + std::countr_zero(angles) / 8;
+    }
+    while (at < size && bytes[at] != '<')
+        ++at;
+    return at;
+}
+
 // Records the tag text that begins at this "<", if any, and returns where to look
 // for the next "<". No tag text holds a second "<", so none is missed. Inlined into
 // the scan's loop, as is the common case it calls.
@@ -176,13 +195,9 @@ TagScan::TagScan(QByteArrayView text, Encoding encoding)
     // A dense document holds a tag text in about every twelve characters.
     m_tokens.reserve(text.size() / 8);
     PreferHugePages(m_tokens);
-    const qsizetype size = m_text.size();
-    for (qsizetype at = 0; at < size;) {
-        const void* angle = std::memchr(m_text.data() + at, '<', size - at);
-        if (!angle)
-            break;
-        at = RecordAt(static_cast<const char*>(angle) - m_text.data());
-    }
+    qsizetype at = NextAngle(0);
+    while (at < m_text.size())
+        at = NextAngle(RecordAt(at));
     GroupByTag();
 }
 

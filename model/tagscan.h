@@ -85,6 +85,7 @@ private:
     // A scan keeps at most 2^32 - 1 tokens, so their indices fit 32 bits.
     using Index = std::uint32_t;
     using Indices = std::span<const Index>;
+    qsizetype NextAngle(qsizetype at) const;
     qsizetype RecordAt(qsizetype angle);
     bool ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const;
     qsizetype ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const;
