@@ -6,8 +6,8 @@ namespace {
 // Per byte of the text, with a spare whatever its size, so that small texts damaged
 // in many places read as they always have. With the text itself and its scan, the
 // memory of reading stays under 30 bytes per byte of the file beyond the spare.
-constexpr qsizetype kBytesPerCharacter = 8;
-constexpr qsizetype kStepsPerCharacter = 4;
+constexpr qsizetype kBytesPerTextByte = 8;
+constexpr qsizetype kStepsPerTextByte = 4;
 constexpr qsizetype kSpareBytes = 1'000'000;
 constexpr qsizetype kSpareSteps = 1'000'000;
 // An object shared by pointer: its control block, the allocation's own header and
@@ -17,9 +17,9 @@ constexpr qsizetype kSharedObjectBytes = 64;
 constexpr qsizetype kTextBytes = sizeof(QString) + 16;
 }
 
-ReadBudget::ReadBudget(qsizetype textLength)
-    : m_bytes(kBytesPerCharacter * textLength + kSpareBytes)
-    , m_steps(kStepsPerCharacter * textLength + kSpareSteps)
+ReadBudget::ReadBudget(qsizetype textBytes)
+    : m_bytes(kBytesPerTextByte * textBytes + kSpareBytes)
+    , m_steps(kStepsPerTextByte * textBytes + kSpareSteps)
 {
 }
 

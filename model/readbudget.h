@@ -12,7 +12,8 @@
 // text stay within a small multiple of its size.
 class ReadBudget final {
 public:
-    explicit ReadBudget(qsizetype textLength);
+    // For a text of so many bytes.
+    explicit ReadBudget(qsizetype textBytes);
 
     // Each counts what reading does; false once the budget is spent.
     // A glider or moment made, of the size of its class; or several.
