@@ -16,8 +16,7 @@ public:
     explicit ReadBudget(qsizetype textBytes);
 
     // Each counts what reading does; false once the budget is spent.
-    // A glider or moment made, of the size of its class; or several.
-    bool SpendObject(qsizetype size) { return SpendObjects(1, size); }
+    // Gliders or moments made, of the size of their class.
     bool SpendObjects(qsizetype count, qsizetype size);
     // Tokens walked to find a record's fields.
     bool SpendWalk(qsizetype tokens);

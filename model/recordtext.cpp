@@ -84,9 +84,11 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadB
     glider.WingArea = first.ReadNumber(Tag::WingArea);
     glider.Locked = first.ReadBoolean(Tag::Locked);
     glider.M.clear();
+    // Every opening text in the value makes a moment: overlapping gliders that would
+    // make too many are stopped before the first.
+    if (!budget.SpendObjects(scan.Count(Tag::Moment, value), sizeof(Moment)))
+        return;
     scan.ForEachValue(Tag::Moment, value, [&](TagScan::Range momentValue) {
-        if (!budget.SpendObject(sizeof(Moment)))
-            return false;
         auto moment = std::make_shared<Moment>();
         ReadMoment(*moment, scan, momentValue, budget);
         if (budget.Spent())
