@@ -88,7 +88,7 @@ void App::Event_Open()
     Globe::Disclaimer = kDisclaimer;
     Globe::U = std::make_unique<Units>();
     Globe::AddGlider();
-    File::LastSaved = File::WriteDocument();
+    File::LastSaved = File::WriteDocumentUtf8();
     EditGliderWindow()->Show();
     splash()->Timed = true;
 }

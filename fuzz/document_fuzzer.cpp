@@ -1,6 +1,6 @@
-// A document file is outside input. Reading arbitrary bytes must not crash, must
-// leave a document it refuses as it was, and must read the gliders exactly as the
-// element lookups taken literally read them.
+// A document file is outside input. Reading arbitrary bytes must not crash nor take
+// long, must leave a document it refuses as it was, and must read the gliders exactly
+// as the element lookups taken literally read them.
 #include "model/dialogs.h"
 #include "model/documentfile.h"
 #include "model/documenttags.h"
@@ -33,14 +33,18 @@ void Require(bool condition)
         std::abort();
 }
 
-void ReadsAsTheLiteralDefinition(const QString& text)
+// Reading literally takes time of the order of the gliders times the moments times
+// the text's length: beyond this length a damaged text could take minutes.
+constexpr qsizetype kLongestLiteralText = 4096;
+
+void ReadsAsTheLiteralDefinition(const QByteArray& bytes)
 {
     File::Importing = false;
     // A text beyond its budget is refused, where reading it literally would exhaust
     // memory.
-    if (!File::ReadAllGliders(text))
+    if (!File::ReadAllGlidersOfFile(bytes) || bytes.size() > kLongestLiteralText)
         return;
-    const auto literal = LiteralReader::ReadGliders(text);
+    const auto literal = LiteralReader::ReadGliders(DocumentFile::Decode(bytes));
     Require(literal.size() == Globe::GList.size());
     for (std::size_t i = 0; i < literal.size(); ++i)
         Require(literal[i]->writeString() == Globe::GList[i]->writeString());
@@ -49,8 +53,8 @@ void ReadsAsTheLiteralDefinition(const QString& text)
 bool HoldsTagTextLiterally(const QString& text)
 {
     for (int i = 0; i < DocumentTags::Count; ++i) {
-        const QString& opening = DocumentTags::OpeningText(static_cast<Tag>(i));
-        const QString& closing = DocumentTags::ClosingText(static_cast<Tag>(i));
+        const QLatin1StringView opening = DocumentTags::OpeningText(static_cast<Tag>(i));
+        const QLatin1StringView closing = DocumentTags::ClosingText(static_cast<Tag>(i));
         if (text.contains(opening, Qt::CaseInsensitive) || text.contains(closing, Qt::CaseInsensitive))
             return true;
     }
@@ -68,18 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr Dialogs::Answer kAnswers[] = {Dialogs::Answer::Yes, Dialogs::Answer::No,
                                             Dialogs::Answer::Cancel};
     dialogs.answer = kAnswers[size % 3];
-    const QString text = DocumentFile::Decode(QByteArray(reinterpret_cast<const char*>(data), size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = DocumentFile::Decode(bytes);
 
     Globe::GList.clear();
     Globe::AddGlider();
     Globe::PsSettings = QStringLiteral("in force");
     const QString before = File::WriteDocument();
     File::Importing = size / 3 % 2 == 1;
-    if (!File::ReadDocument(text))
+    if (!File::ReadDocumentFile(bytes))
         Require(File::WriteDocument() == before);
     Require(!File::Importing);
 
-    ReadsAsTheLiteralDefinition(text);
+    ReadsAsTheLiteralDefinition(bytes);
     Require(DocumentText::HoldsTagText(text) == HoldsTagTextLiterally(text));
     return 0;
 }

@@ -12,7 +12,7 @@
 namespace File {
 
 QString f;
-QString LastSaved;
+QByteArray LastSaved;
 
 namespace {
 
@@ -60,8 +60,8 @@ void SelectFirstGlider()
 void TakeDocument(const QString& path, PageSetup pageSetup)
 {
     QString reason;
-    const auto text = DocumentFile::Read(path, reason);
-    if (!text) {
+    const auto bytes = DocumentFile::Read(path, reason);
+    if (!bytes) {
         Importing = false;
         const QString message = QStringLiteral("Could not open \"%1\".  %2");
         TheDialogs().Message(message.arg(FileName(path), reason));
@@ -71,22 +71,22 @@ void TakeDocument(const QString& path, PageSetup pageSetup)
     const QString pageSetupInForce = Globe::PsSettings;
     if (pageSetup == PageSetup::ClearFirst)
         Globe::PsSettings.clear();
-    if (!ReadDocument(*text)) {
+    if (!ReadDocumentFile(*bytes)) {
         Globe::PsSettings = pageSetupInForce;
         return;
     }
-    LastSaved = *text;
+    LastSaved = DocumentFile::Utf8Of(*bytes);
     if (!importing)
         Bind(path);
     SelectFirstGlider();
     RebuildOrShow();
 }
 
-// Returns whether the text reached the file.
-bool WriteFile(const QString& path, const QString& text)
+// Returns whether the bytes reached the file.
+bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QString reason;
-    if (DocumentFile::Write(path, text, reason))
+    if (DocumentFile::Write(path, bytes, reason))
         return true;
     const QString message = QStringLiteral("Could not save \"%1\".  %2");
     TheDialogs().Message(message.arg(FileName(path), reason));
@@ -95,10 +95,10 @@ bool WriteFile(const QString& path, const QString& text)
 
 bool WriteDocumentTo(const QString& path)
 {
-    const QString text = WriteDocument();
-    if (!WriteFile(path, text))
+    const QByteArray bytes = WriteDocumentUtf8();
+    if (!WriteFile(path, bytes))
         return false;
-    LastSaved = text;
+    LastSaved = bytes;
     return true;
 }
 
@@ -144,7 +144,7 @@ void NewGliderFile()
     Globe::GList.clear();
     Globe::AddGlider();
     Bind(QString());
-    LastSaved = WriteDocument();
+    LastSaved = WriteDocumentUtf8();
     TheDocumentView().InitializeWindow();
 }
 
@@ -191,7 +191,7 @@ void Export()
     if (path.isEmpty())
         return;
     Exporting = true;
-    if (WriteFile(path, WriteDocument()))
+    if (WriteFile(path, WriteDocumentUtf8()))
         TheDocumentView().InitializeWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The document commands of the File menu and the question whether unsaved changes
@@ -10,7 +11,9 @@
 namespace File {
 
 extern QString f;          // path of the document's file; empty while it is untitled
-extern QString LastSaved;  // the document text last written or read, or of a new document
+// The document text last written or read, or of a new document, in UTF-8: half the
+// memory of the wider text, and what the file holds.
+extern QByteArray LastSaved;
 
 // Asks whether to save first when the document text differs from LastSaved; a
 // change of capitals alone is a change. Returns true when the caller must stop: the

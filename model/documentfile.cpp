@@ -2,18 +2,31 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace DocumentFile {
 
+Content ContentOf(QByteArrayView bytes)
+{
+    // A sequence cut off at the end counts as an error too.
+    if (!bytes.isValidUtf8())
+        return {bytes, true};
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes = bytes.sliced(3);
+    return {bytes, false};
+}
+
 QString Decode(const QByteArray& bytes)
 {
-    // Stateless, so that a sequence cut off at the end counts as an error too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    const Content content = ContentOf(bytes);
+    return content.latin1 ? QString::fromLatin1(content.text) : QString::fromUtf8(content.text);
+}
+
+QByteArray Utf8Of(const QByteArray& bytes)
+{
+    const Content content = ContentOf(bytes);
+    if (content.latin1)
+        return QString::fromLatin1(content.text).toUtf8();
+    return content.text.size() == bytes.size() ? bytes : content.text.toByteArray();
 }
 
 QByteArray Encode(const QString& text)
@@ -21,7 +34,7 @@ QByteArray Encode(const QString& text)
     return text.toUtf8();
 }
 
-std::optional<QString> Read(const QString& path, QString& reason)
+std::optional<QByteArray> Read(const QString& path, QString& reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -33,14 +46,14 @@ std::optional<QString> Read(const QString& path, QString& reason)
         reason = file.errorString();
         return std::nullopt;
     }
-    return Decode(bytes);
+    return bytes;
 }
 
-bool Write(const QString& path, const QString& text, QString& reason)
+bool Write(const QString& path, const QByteArray& bytes, QString& reason)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(Encode(text));
+        file.write(bytes);
         if (file.commit())
             return true;
     }

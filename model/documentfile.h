@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -13,9 +14,19 @@ namespace DocumentFile {
 QString Decode(const QByteArray& bytes);
 QByteArray Encode(const QString& text);
 
-// The file's text, or nothing with the system's reason in `reason`.
-std::optional<QString> Read(const QString& path, QString& reason);
-// Whether the whole text reached the file; the system's reason in `reason` if not.
-bool Write(const QString& path, const QString& text, QString& reason);
+// Where Decode finds the text in the bytes, and how it reads it.
+struct Content {
+    QByteArrayView text;  // without a byte order mark
+    bool latin1 = false;  // otherwise UTF-8
+};
+Content ContentOf(QByteArrayView bytes);
+// Encode(Decode(bytes)): the bytes themselves, not copied, when they are UTF-8
+// without a byte order mark.
+QByteArray Utf8Of(const QByteArray& bytes);
+
+// The file's bytes, or nothing with the system's reason in `reason`.
+std::optional<QByteArray> Read(const QString& path, QString& reason);
+// Whether all the bytes reached the file; the system's reason in `reason` if not.
+bool Write(const QString& path, const QByteArray& bytes, QString& reason);
 
 }

@@ -3,6 +3,7 @@
 #include "model/documenttext.h"
 
 #include "model/dialogs.h"
+#include "model/documentfile.h"
 #include "model/globe.h"
 #include "model/readbudget.h"
 #include "model/recordtext.h"
@@ -47,18 +48,30 @@ bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Versions are ASCII, which no other character matches in any case: a value of
+// another length is another text, and is not decoded.
+bool SameText(const TagScan& scan, QByteArrayView value, const QString& version)
+{
+    return value.size() == version.size() && SameText(scan.Decoded(value), version);
+}
+
 // Nothing when the text is too damaged to read within its budget.
 std::optional<Gliders> ReadGliders(const TagScan& scan)
 {
     Gliders gliders;
-    ReadBudget budget(scan);
-    for (const TagScan::Range value : scan.Values(Tag::Glider, scan.Whole())) {
+    ReadBudget budget(scan.Whole().end);
+    // Every opening text makes a glider: a text of openings alone is refused at once.
+    const qsizetype count = scan.Count(Tag::Glider, scan.Whole());
+    if (!budget.SpendObjects(count, sizeof(Glider)))
+        return std::nullopt;
+    scan.ForEachValue(Tag::Glider, scan.Whole(), [&](TagScan::Range value) {
         auto glider = std::make_shared<Glider>();
         RecordText::ReadGlider(*glider, scan, value, budget);
-        if (budget.Spent())
-            return std::nullopt;
         gliders.push_back(std::move(glider));
-    }
+        return !budget.Spent();
+    });
+    if (budget.Spent())
+        return std::nullopt;
     return gliders;
 }
 
@@ -73,10 +86,11 @@ void TakeGliders(Gliders gliders)
 
 void TakePageSetup(const TagScan& scan)
 {
-    const QStringView value = scan.Text(scan.Value(Tag::PageSetup, scan.Whole()));
+    const QByteArrayView value = scan.Text(scan.Value(Tag::PageSetup, scan.Whole()));
     if (value.isEmpty())
         return;
-    const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(),
+    // A character outside ASCII is no base64 in any encoding.
+    const auto decoded = QByteArray::fromBase64Encoding(value.toByteArray(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     // A damaged page setup is treated as none, so the one in force stays.
     if (decoded)
@@ -102,10 +116,13 @@ bool Take(std::optional<Gliders> gliders, const TagScan& scan)
 bool ListsRunningVersion(const TagScan& scan)
 {
     const TagScan::Range compatibility = scan.Value(Tag::Compatibility, scan.Whole());
-    for (const TagScan::Range version : scan.Values(Tag::Version, compatibility))
-        if (SameText(scan.Text(version), RunningVersion()))
-            return true;
-    return false;
+    const QString running = RunningVersion();
+    bool listed = false;
+    scan.ForEachValue(Tag::Version, compatibility, [&](TagScan::Range version) {
+        listed = SameText(scan, scan.Text(version), running);
+        return !listed;
+    });
+    return listed;
 }
 
 std::shared_ptr<Moment> FirstNamedEmptyGlider(const Glider& glider)
@@ -147,13 +164,10 @@ bool RepairVersion100(const TagScan& scan)
     return Take(std::move(gliders), scan);
 }
 
-}
-
-bool ReadDocument(const QString& text)
+bool ReadScanned(const TagScan& scan)
 {
-    const TagScan scan(text);
-    const QStringView version = scan.Text(scan.Value(Tag::DocumentVersion, scan.Whole()));
-    if (SameText(version, RunningVersion()))
+    const QByteArrayView version = scan.Text(scan.Value(Tag::DocumentVersion, scan.Whole()));
+    if (SameText(scan, version, RunningVersion()))
         return Take(ReadGliders(scan), scan);
     if (ListsRunningVersion(scan)) {
         TheDialogs().Message(kNewerButCompatible);
@@ -162,14 +176,14 @@ bool ReadDocument(const QString& text)
     TheDialogs().Message(kOlder);
     if (version.isEmpty())
         return Refuse(kBeta);
-    if (SameText(version, kRepairedVersion))
+    if (SameText(scan, version, kRepairedVersion))
         return RepairVersion100(scan);
     return Refuse(kIncompatible);
 }
 
-bool ReadAllGliders(const QString& text)
+bool ReadAllScanned(const TagScan& scan)
 {
-    auto gliders = ReadGliders(TagScan(text));
+    auto gliders = ReadGliders(scan);
     if (!gliders) {
         Importing = false;
         return false;
@@ -178,9 +192,40 @@ bool ReadAllGliders(const QString& text)
     return true;
 }
 
+TagScan ScanOfFile(const QByteArray& fileBytes)
+{
+    const DocumentFile::Content content = DocumentFile::ContentOf(fileBytes);
+    return TagScan(content.text, content.latin1 ? TagScan::Encoding::Latin1 : TagScan::Encoding::Utf8);
+}
+
+}
+
+bool ReadDocument(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ReadScanned(TagScan(utf8, TagScan::Encoding::Utf8));
+}
+
+bool ReadDocumentFile(const QByteArray& fileBytes)
+{
+    return ReadScanned(ScanOfFile(fileBytes));
+}
+
+bool ReadAllGliders(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ReadAllScanned(TagScan(utf8, TagScan::Encoding::Utf8));
+}
+
+bool ReadAllGlidersOfFile(const QByteArray& fileBytes)
+{
+    return ReadAllScanned(ScanOfFile(fileBytes));
+}
+
 void ReadPageSetup(const QString& text)
 {
-    TakePageSetup(TagScan(text));
+    const QByteArray utf8 = text.toUtf8();
+    TakePageSetup(TagScan(utf8, TagScan::Encoding::Utf8));
 }
 
 }

@@ -35,21 +35,6 @@ constexpr NameKey KeyOf(std::string_view spelling)
     return key;
 }
 
-// Each tag's key has a slot of its own in a table of 64, so a lookup is one
-// comparison. The multiplier was picked for that; the check below holds it to it.
-constexpr int kSlotBits = 6;
-
-// The first eight letters tell the tags apart.
-constexpr int SlotOf(const NameKey& key)
-{
-    return static_cast<int>(key.low * 0xDEE0A843BFE98F8D >> (64 - kSlotBits));
-}
-
-struct Slot {
-    NameKey key;  // length 0 for an empty slot: no tag has an empty name
-    Tag tag = Tag::Name;
-};
-
 constexpr std::array<Slot, 1 << kSlotBits> MakeSlots()
 {
     std::array<Slot, 1 << kSlotBits> table{};
@@ -60,22 +45,28 @@ constexpr std::array<Slot, 1 << kSlotBits> MakeSlots()
     return table;
 }
 
-constexpr auto kSlots = MakeSlots();
+constexpr auto kSlotTable = MakeSlots();
 
 constexpr bool EveryTagHasItsSlot()
 {
     for (int i = 0; i < Count; ++i)
-        if (kSlots[SlotOf(KeyOf(kSpellings[i]))].tag != static_cast<Tag>(i))
+        if (kSlotTable[SlotOf(KeyOf(kSpellings[i]))].tag != static_cast<Tag>(i))
             return false;
     return true;
 }
 static_assert(EveryTagHasItsSlot(), "two tags share a slot: pick another multiplier");
 
-std::array<QString, Count> MakeTexts(const char* before)
+constexpr std::array<TagText, Count> MakeTexts(std::string_view before)
 {
-    std::array<QString, Count> texts;
-    for (int i = 0; i < Count; ++i)
-        texts[i] = QLatin1String(before) + Spelling(static_cast<Tag>(i)) + u'>';
+    std::array<TagText, Count> texts{};
+    for (int i = 0; i < Count; ++i) {
+        TagText& text = texts[i];
+        for (const char c : before)
+            text.chars[text.length++] = c;
+        for (const char c : kSpellings[i])
+            text.chars[text.length++] = c;
+        text.chars[text.length++] = '>';
+    }
     return texts;
 }
 
@@ -86,14 +77,7 @@ char32_t NameKey::FoldWide(char16_t c)
     return QChar::toCaseFolded(char32_t(c));
 }
 
-std::optional<Tag> Find(const NameKey& key)
-{
-    const Slot& slot = kSlots[SlotOf(key)];
-    if (slot.key.length == key.length && slot.key.low == key.low && slot.key.high == key.high
-        && key.length > 0)
-        return slot.tag;
-    return std::nullopt;
-}
+const std::array<Slot, 1 << kSlotBits> kSlots = kSlotTable;
 
 QLatin1String Spelling(Tag tag)
 {
@@ -110,16 +94,7 @@ std::optional<Tag> Find(QStringView name)
     return Find(key);
 }
 
-const QString& OpeningText(Tag tag)
-{
-    static const std::array<QString, Count> texts = MakeTexts("<");
-    return texts[static_cast<int>(tag)];
-}
-
-const QString& ClosingText(Tag tag)
-{
-    static const std::array<QString, Count> texts = MakeTexts("</");
-    return texts[static_cast<int>(tag)];
-}
+const std::array<TagText, Count> kOpeningTexts = MakeTexts("<");
+const std::array<TagText, Count> kClosingTexts = MakeTexts("</");
 
 }

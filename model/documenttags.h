@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLatin1String>
+#include <QLatin1StringView>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -29,9 +30,24 @@ QLatin1String Spelling(Tag tag);
 // case-insensitive comparisons ignore it (by Unicode case folding).
 std::optional<Tag> Find(QStringView name);
 
-// "<" + tag + ">" and "</" + tag + ">", as written.
-const QString& OpeningText(Tag tag);
-const QString& ClosingText(Tag tag);
+// "<" + tag + ">" and "</" + tag + ">", as written; made once, at compile time, as
+// they are written for every value.
+struct TagText {
+    std::array<char, LongestName + 3> chars{};
+    qsizetype length = 0;
+};
+extern const std::array<TagText, Count> kOpeningTexts;
+extern const std::array<TagText, Count> kClosingTexts;
+inline QLatin1StringView OpeningText(Tag tag)
+{
+    const TagText& text = kOpeningTexts[static_cast<int>(tag)];
+    return QLatin1StringView(text.chars.data(), text.length);
+}
+inline QLatin1StringView ClosingText(Tag tag)
+{
+    const TagText& text = kClosingTexts[static_cast<int>(tag)];
+    return QLatin1StringView(text.chars.data(), text.length);
+}
 
 // A name folded to small letters, a byte a letter, packed into two words: the form in
 // which names are compared with the tags' names.
@@ -62,7 +78,28 @@ struct NameKey {
     static char32_t FoldWide(char16_t c);
 };
 
-// The tag whose name has this key, if any.
-std::optional<Tag> Find(const NameKey& key);
+// Each tag's key has a slot of its own in a table of 64, so a lookup is one
+// comparison. The multiplier was picked for that; a check where the table is made
+// holds it to it. The first eight letters tell the tags apart.
+struct Slot {
+    NameKey key;  // length 0 for an empty slot: no tag has an empty name
+    Tag tag = Tag::Name;
+};
+inline constexpr int kSlotBits = 6;
+constexpr int SlotOf(const NameKey& key)
+{
+    return static_cast<int>(key.low * 0xDEE0A843BFE98F8D >> (64 - kSlotBits));
+}
+extern const std::array<Slot, 1 << kSlotBits> kSlots;
+
+// The tag whose name has this key, if any. Called for every tag text of a document.
+inline std::optional<Tag> Find(const NameKey& key)
+{
+    const Slot& slot = kSlots[SlotOf(key)];
+    if (slot.key.length == key.length && slot.key.low == key.low && slot.key.high == key.high
+        && key.length > 0)
+        return slot.tag;
+    return std::nullopt;
+}
 
 }

@@ -53,7 +53,7 @@ void WritePageSetupTo(TextOut& out)
 {
     const QByteArray base64 = Globe::PsSettings.toUtf8().toBase64();
     out.Append(DocumentTags::OpeningText(Tag::PageSetup));
-    out.AppendLatin1(base64.constData(), base64.size());
+    out.AppendAscii(base64.constData(), base64.size());
     out.Append(DocumentTags::ClosingText(Tag::PageSetup));
 }
 
@@ -118,38 +118,43 @@ QString WriteCompatibility()
 {
     TextOut out = TextOut::Building(0);
     WriteCompatibilityTo(out);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 QString WriteGlider(int index)
 {
     TextOut out = TextOut::Building(0);
     WriteGliderAt(out, index);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 QString WriteAllGliders()
 {
     TextOut out = TextOut::Building(0);
     WriteAllGlidersTo(out);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
-QString WriteDocument()
+QByteArray WriteDocumentUtf8()
 {
     // The text is made often and hardly changes in length: room for the last one's
     // length spares copying it while it grows.
     static qsizetype lastLength = 0;
     TextOut out = TextOut::Building(lastLength + lastLength / 16);
     WriteDocumentTo(out);
-    QString text = out.Text();
-    lastLength = text.size();
-    return text;
+    QByteArray bytes = out.Bytes();
+    lastLength = bytes.size();
+    return bytes;
 }
 
-bool DocumentTextEquals(QStringView text)
+QString WriteDocument()
 {
-    TextOut out = TextOut::ComparingWith(text);
+    return QString::fromUtf8(WriteDocumentUtf8());
+}
+
+bool DocumentTextEquals(QByteArrayView utf8)
+{
+    TextOut out = TextOut::ComparingWith(utf8);
     WriteDocumentTo(out);
     return out.Equal();
 }
@@ -160,7 +165,8 @@ namespace DocumentText {
 
 bool HoldsTagText(QStringView text)
 {
-    return TagScan(text).Any();
+    const QByteArray utf8 = text.toUtf8();
+    return TagScan(utf8, TagScan::Encoding::Utf8).Any();
 }
 
 QString TagTextRefusal()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,9 +25,11 @@ int StringCount(QStringView tag, QStringView source);
 // The document text, or while Exporting is set the export text (the current glider
 // alone, no page setup); clears Exporting. The same state always gives the same text.
 QString WriteDocument();
-// Whether WriteDocument would give exactly this text, found without making it; clears
-// Exporting as WriteDocument does.
-bool DocumentTextEquals(QStringView text);
+// WriteDocument's text in UTF-8, as the file holds it, made without the wider text.
+QByteArray WriteDocumentUtf8();
+// Whether WriteDocumentUtf8 would give exactly these bytes, found without making them;
+// clears Exporting as WriteDocument does.
+bool DocumentTextEquals(QByteArrayView utf8);
 QString WriteCompatibility();
 QString WriteAllGliders();
 // Empty when no glider stands at the index.
@@ -38,9 +42,13 @@ QString WriteGlider(int index);
 // A text so damaged that its overlapping elements would make moments or names far
 // beyond its size is refused too.
 bool ReadDocument(const QString& text);
+// The same for the bytes of a file, read as DocumentFile::Decode reads them without
+// making the decoded text.
+bool ReadDocumentFile(const QByteArray& fileBytes);
 // Takes every glider of the text as ReadDocument does, with no version check and
 // no message; false, taking nothing, for a text so damaged.
 bool ReadAllGliders(const QString& text);
+bool ReadAllGlidersOfFile(const QByteArray& fileBytes);
 // Takes the text's page setup when it has one that decodes; otherwise keeps it.
 void ReadPageSetup(const QString& text);
 

@@ -15,7 +15,7 @@ void WriteNumber(TextOut& out, Tag tag, double value)
 {
     out.Append(DocumentTags::OpeningText(tag));
     std::array<char, NumberText::MaxLength> buffer;
-    out.AppendLatin1(buffer.data(), NumberText::WriteLatin1(buffer, value));
+    out.AppendAscii(buffer.data(), NumberText::WriteLatin1(buffer, value));
     out.Append(DocumentTags::ClosingText(tag));
 }
 
@@ -27,7 +27,9 @@ void WriteWhole(TextOut& out, Tag tag, std::int32_t value)
 
 void WriteBoolean(TextOut& out, Tag tag, bool value)
 {
-    WriteText(out, tag, value ? u"true" : u"false");
+    out.Append(DocumentTags::OpeningText(tag));
+    out.Append(value ? QLatin1StringView("true") : QLatin1StringView("false"));
+    out.Append(DocumentTags::ClosingText(tag));
 }
 
 }

@@ -3,6 +3,8 @@
 #include "numbers/numbertext.h"
 #include "numbers/wholenumber.h"
 
+#include <algorithm>
+
 namespace {
 // A glider with its moments holds some hundreds of tokens. Longer ranges are searched
 // tag by tag when asked, so that ranges overlapping by the thousand in a damaged file
@@ -10,18 +12,22 @@ namespace {
 constexpr qsizetype kOnePassTokens = 1024;
 }
 
-FirstElements::FirstElements(const TagScan& scan, TagScan::Range within)
+FirstElements::FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget,
+                             Tags read)
     : m_scan(scan)
     , m_within(within)
+    , m_budget(budget)
     , m_onePass(within.endToken - within.firstToken <= kOnePassTokens)
 {
-    if (m_onePass)
-        FindInOnePass();
+    // A search tag by tag costs about as much as one pass of the longest range.
+    m_budget.SpendWalk(m_onePass ? FindInOnePass(read) : kOnePassTokens);
 }
 
-void FirstElements::FindInOnePass()
+qsizetype FirstElements::FindInOnePass(Tags read)
 {
-    for (qsizetype index = m_within.firstToken; index < m_within.endToken; ++index) {
+    Tags unread = read;
+    qsizetype index = m_within.firstToken;
+    for (; index < m_within.endToken && unread != 0; ++index) {
         const TagScan::Token token = m_scan.At(index);
         const int tag = static_cast<int>(token.TagOf());
         if (!token.Closing() && !m_opened[tag]) {
@@ -30,11 +36,13 @@ void FirstElements::FindInOnePass()
         } else if (token.Closing() && m_opened[tag] && !m_closed[tag]) {
             m_closed[tag] = true;
             m_end[tag] = token.Position();
+            unread &= ~(Tags(1) << tag);
         }
     }
+    return index - m_within.firstToken;
 }
 
-QStringView FirstElements::Text(Tag tag) const
+QByteArrayView FirstElements::Text(Tag tag) const
 {
     if (!m_onePass)
         return m_scan.Text(m_scan.Value(tag, m_within));
@@ -44,9 +52,24 @@ QStringView FirstElements::Text(Tag tag) const
     return m_scan.Text(m_begin[index], m_end[index]);
 }
 
+// Read as Latin-1 whatever the encoding: numbers and "true" are ASCII, and a byte
+// outside ASCII is no part of either in any encoding. A long number is walked twice:
+// once to find where it ends, once to convert it.
+QLatin1StringView FirstElements::Read(Tag tag) const
+{
+    const QByteArrayView text = Text(tag);
+    return m_budget.SpendRead(2 * text.size()) ? QLatin1StringView(text) : QLatin1StringView();
+}
+
+QString FirstElements::ReadText(Tag tag) const
+{
+    const QByteArrayView text = Text(tag);
+    return m_budget.SpendCopy(text.size()) ? m_scan.Decoded(text) : QString();
+}
+
 double FirstElements::ReadNumber(Tag tag) const
 {
-    return NumberText::Read(Text(tag));
+    return NumberText::Read(Read(tag));
 }
 
 std::int32_t FirstElements::ReadWhole(Tag tag) const
@@ -56,6 +79,6 @@ std::int32_t FirstElements::ReadWhole(Tag tag) const
 
 bool FirstElements::ReadBoolean(Tag tag) const
 {
-    const QStringView text = Text(tag);
-    return text.size() == 4 && text.compare(u"true", Qt::CaseInsensitive) == 0;
+    const QLatin1StringView text = Read(tag);
+    return text.size() == 4 && text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
 }

@@ -1,20 +1,52 @@
 #include "model/readbudget.h"
 
+#include <QString>
+
 namespace {
-// About 10 MB of moments and 20 MB of text beyond what a sound text makes.
-constexpr qsizetype kSpareMoments = 100'000;
-constexpr qsizetype kSpareCharacters = 10'000'000;
+// Per byte of the text, with a spare whatever its size, so that small texts damaged
+// in many places read as they always have. With the text itself and its scan, the
+// memory of reading stays under 30 bytes per byte of the file beyond the spare.
+constexpr qsizetype kBytesPerTextByte = 8;
+constexpr qsizetype kStepsPerTextByte = 4;
+constexpr qsizetype kSpareBytes = 1'000'000;
+constexpr qsizetype kSpareSteps = 1'000'000;
+// An object shared by pointer: its control block, the allocation's own header and
+// its place in a list that doubles as it grows.
+constexpr qsizetype kSharedObjectBytes = 64;
+// A copied text's header and the end of its allocation.
+constexpr qsizetype kTextBytes = sizeof(QString) + 16;
 }
 
-ReadBudget::ReadBudget(const TagScan& scan)
-    : m_moments(scan.Count(Tag::Moment, scan.Whole()) + kSpareMoments)
-    , m_characters(scan.Whole().end + kSpareCharacters)
+ReadBudget::ReadBudget(qsizetype textBytes)
+    : m_bytes(kBytesPerTextByte * textBytes + kSpareBytes)
+    , m_steps(kStepsPerTextByte * textBytes + kSpareSteps)
 {
 }
 
-bool ReadBudget::Spend(qsizetype moments, qsizetype characters)
+bool ReadBudget::Spend(qsizetype bytes, qsizetype steps)
 {
-    m_moments -= moments;
-    m_characters -= characters;
+    m_bytes -= bytes;
+    m_steps -= steps;
     return !Spent();
+}
+
+bool ReadBudget::SpendObjects(qsizetype count, qsizetype size)
+{
+    return Spend(count * (size + kSharedObjectBytes), 0);
+}
+
+bool ReadBudget::SpendWalk(qsizetype tokens)
+{
+    return Spend(0, tokens);
+}
+
+bool ReadBudget::SpendRead(qsizetype characters)
+{
+    return Spend(0, characters);
+}
+
+bool ReadBudget::SpendCopy(qsizetype characters)
+{
+    return Spend(characters == 0 ? 0 : kTextBytes + characters * qsizetype(sizeof(QChar)),
+                 characters);
 }

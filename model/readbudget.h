@@ -1,22 +1,33 @@
 #pragma once
 
-#include "model/tagscan.h"
+#include <QtGlobal>
 
-// What reading one text may make. An element whose closing text is missing reaches
-// to the next closing text of its tag, so damaged elements overlap and are read
-// more than once: a crafted text of some kilobytes would make moments and names by
-// the million. A sound text makes at most one moment per Moment opening text and
-// copies each character of it once at most; the budget allows that and a wide
-// margin for damage, and reading stops once it is spent.
+// What reading one text may make and walk. An element whose closing text is missing
+// reaches to the next closing text of its tag, so damaged elements overlap and are
+// read more than once: a crafted text of some kilobytes would make moments and names
+// by the million, or read one number of a million digits once for every element
+// overlapping it. A sound text makes about its own size in gliders, moments and
+// names, and reads each value once; the budget allows that many times over, and
+// reading stops once it is spent, so that the memory and the work of reading any
+// text stay within a small multiple of its size.
 class ReadBudget final {
 public:
-    explicit ReadBudget(const TagScan& scan);
+    // For a text of so many bytes.
+    explicit ReadBudget(qsizetype textBytes);
 
-    // Counts what one more value costs; false once the budget is spent.
-    bool Spend(qsizetype moments, qsizetype characters);
-    bool Spent() const { return m_moments < 0 || m_characters < 0; }
+    // Each counts what reading does; false once the budget is spent.
+    // Gliders or moments made, of the size of their class.
+    bool SpendObjects(qsizetype count, qsizetype size);
+    // Tokens walked to find a record's fields.
+    bool SpendWalk(qsizetype tokens);
+    // A value read: its characters walked, and kept in a copy when a text.
+    bool SpendRead(qsizetype characters);
+    bool SpendCopy(qsizetype characters);
+    bool Spent() const { return m_bytes < 0 || m_steps < 0; }
 
 private:
-    qsizetype m_moments;
-    qsizetype m_characters;
+    bool Spend(qsizetype bytes, qsizetype steps);
+
+    qsizetype m_bytes;  // memory reading may still make
+    qsizetype m_steps;  // characters and tokens it may still walk
 };

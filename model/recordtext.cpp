@@ -8,6 +8,19 @@ using namespace ElementText;
 
 namespace RecordText {
 
+namespace {
+
+constexpr FirstElements::Tags kGliderTags = FirstElements::Set({
+    Tag::CallSign, Tag::CGAftLimit, Tag::CGForwardLimit, Tag::CGEnvelope, Tag::Description,
+    Tag::EmptyMainWeight, Tag::EmptyNoseWeight, Tag::EmptyTailWeight, Tag::MainWheelArm,
+    Tag::MaxGross, Tag::MomentIndex, Tag::Name, Tag::TailDragger, Tag::NoseWheelArm,
+    Tag::TailWheelArm, Tag::Units, Tag::WingArea, Tag::Locked});
+constexpr FirstElements::Tags kMomentTags = FirstElements::Set({
+    Tag::Name, Tag::Arm, Tag::Liquid, Tag::Mass, Tag::MaxMass, Tag::MinMass, Tag::Type,
+    Tag::Locked});
+
+}
+
 void WriteGlider(TextOut& out, const Glider& glider)
 {
     WriteText(out, Tag::CallSign, glider.CallSign);
@@ -51,7 +64,7 @@ void WriteMoment(TextOut& out, const Moment& moment)
 
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value);
+    const FirstElements first(scan, value, budget, kGliderTags);
     glider.CallSign = first.ReadText(Tag::CallSign);
     glider.CGAftLimit = first.ReadNumber(Tag::CGAftLimit);
     glider.CGForwardLimit = first.ReadNumber(Tag::CGForwardLimit);
@@ -71,20 +84,23 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadB
     glider.WingArea = first.ReadNumber(Tag::WingArea);
     glider.Locked = first.ReadBoolean(Tag::Locked);
     glider.M.clear();
-    if (!budget.Spend(0, glider.Name.size() + glider.CallSign.size() + glider.Description.size()))
+    // Every opening text in the value makes a moment: overlapping gliders that would
+    // make too many are stopped before the first.
+    if (!budget.SpendObjects(scan.Count(Tag::Moment, value), sizeof(Moment)))
         return;
-    for (const TagScan::Range momentValue : scan.Values(Tag::Moment, value)) {
+    scan.ForEachValue(Tag::Moment, value, [&](TagScan::Range momentValue) {
         auto moment = std::make_shared<Moment>();
-        ReadMoment(*moment, scan, momentValue);
-        if (!budget.Spend(1, moment->Name.size()))
-            return;
+        ReadMoment(*moment, scan, momentValue, budget);
+        if (budget.Spent())
+            return false;
         glider.M.push_back(std::move(moment));
-    }
+        return true;
+    });
 }
 
-void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value)
+void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
-    const FirstElements first(scan, value);
+    const FirstElements first(scan, value, budget, kMomentTags);
     moment.Name = first.ReadText(Tag::Name);
     moment.Arm = first.ReadNumber(Tag::Arm);
     moment.Liquid = first.ReadBoolean(Tag::Liquid);
@@ -101,13 +117,14 @@ QString Glider::writeString() const
 {
     TextOut out = TextOut::Building(0);
     RecordText::WriteGlider(out, *this);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 void Glider::ReadString(const QString& text)
 {
-    const TagScan scan(text);
-    ReadBudget budget(scan);
+    const QByteArray utf8 = text.toUtf8();
+    const TagScan scan(utf8, TagScan::Encoding::Utf8);
+    ReadBudget budget(utf8.size());
     RecordText::ReadGlider(*this, scan, scan.Whole(), budget);
 }
 
@@ -115,11 +132,13 @@ QString Moment::WriteString() const
 {
     TextOut out = TextOut::Building(0);
     RecordText::WriteMoment(out, *this);
-    return out.Text();
+    return QString::fromUtf8(out.Bytes());
 }
 
 void Moment::ReadString(const QString& text)
 {
-    const TagScan scan(text);
-    RecordText::ReadMoment(*this, scan, scan.Whole());
+    const QByteArray utf8 = text.toUtf8();
+    const TagScan scan(utf8, TagScan::Encoding::Utf8);
+    ReadBudget budget(utf8.size());
+    RecordText::ReadMoment(*this, scan, scan.Whole(), budget);
 }

@@ -19,6 +19,6 @@ void WriteMoment(TextOut& out, const Moment& moment);
 // elements stand before its moments, which are found by their opening texts. Stops
 // early once the budget is spent.
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget);
-void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value);
+void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget);
 
 }

@@ -1,10 +1,16 @@
 #include "model/tagscan.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <limits>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
-using Iterator = std::span<const qsizetype>::iterator;
+using Iterator = std::span<const std::uint32_t>::iterator;
 
 // The first element not below the value, searched from the front in growing steps:
 // cheap when it stands near the front, as the next closing text usually does.
@@ -19,31 +25,50 @@ Iterator GallopTo(Iterator first, Iterator last, qsizetype value)
     }
 }
 
-// The common case read without a branch per character: a name of ASCII characters
-// ending in ">" within the `Width` characters readable at `chars`. False for anything
-// else, which a wider look or the careful reading decides. Every field of a moment
-// has a name of at most seven letters.
-template <int Width>
-bool ReadAsciiName(const char16_t* chars, DocumentTags::NameKey& key)
+// Bytes of a word equal to the byte: the high bit of the first such byte is set
+// exactly; later ones may be set wrongly, as a borrow carries upward.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte)
 {
-    static_assert(Width <= 16, "a key holds 16 letters");
-    int length = Width;
-    for (int at = Width - 1; at >= 0; --at)
-        length = chars[at] == u'>' ? at : length;
-    bool unusual = false;
-    std::uint64_t words[2] = {0, 0};
-    for (int at = 0; at < Width; ++at) {
-        const char16_t c = at < length ? chars[at] : 0;
-        unusual = unusual || c == u'<' || c >= 0x80;
-        // Small letters have the 0x20 bit; no other character becomes a letter by it.
-        const std::uint64_t folded = at < length ? (c | 0x20) : 0;
-        words[at / 8] |= folded << (at % 8 * 8);
-    }
-    if (length == Width || length > DocumentTags::LongestName || unusual)
-        return false;
-    key = {words[0], words[1], length};
-    return true;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return (x - kOnes) & ~x & (kOnes * 0x80);
 }
+
+// Where the first flagged byte of the two words stands; 16 for none.
+int FirstFlagged(std::uint64_t low, std::uint64_t high)
+{
+    if (low != 0)
+        return std::countr_zero(low) / 8;
+    return high != 0 ? 8 + std::countr_zero(high) / 8 : 16;
+}
+
+// A mask of the bytes of a word before the n-th, for any n.
+std::uint64_t BytesBefore(int n)
+{
+    if (n <= 0)
+        return 0;
+    return n >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
+}
+
+// Asks for the memory of a large array in huge pages, where the system has them for
+// the asking: a document of 50 MB has 50 MB of tokens, and in pages of 4 KB each
+// costs a fault of its own. Before the array is first written.
+template <typename T>
+void PreferHugePages([[maybe_unused]] const std::vector<T>& array)
+{
+#ifdef __linux__
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(array.data());
+    const std::uintptr_t end = begin + array.capacity() * sizeof(T);
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    if (end > first + kHugePage)
+        madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHugePage - 1), MADV_HUGEPAGE);
+#endif
+}
+
+// Half the memory of wider indices, for a limit no file reaches: it takes a text of
+// 20 GB, and the tag texts after that many are not read.
+constexpr qsizetype kMostTokens = std::numeric_limits<std::uint32_t>::max();
 
 int Group(Tag tag, bool closing)
 {
@@ -52,65 +77,141 @@ int Group(Tag tag, bool closing)
 
 }
 
-TagScan::TagScan(QStringView text)
-    : m_text(text)
+QString TagScan::Decoded(QByteArrayView part) const
 {
-    // A dense document holds a tag text in about every twelve characters.
-    m_tokens.reserve(text.size() / 8);
+    return m_encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
+}
+
+// The common case read two words at a time: a name of ASCII characters ending in ">"
+// within the 16 bytes at `at`. False for anything else, which the careful reading
+// decides.
+// Inlined: it runs for every tag text.
+[[gnu::always_inline]] inline bool TagScan::ReadAsciiName(qsizetype at,
+                                                          DocumentTags::NameKey& name) const
+{
+    if (m_text.size() - at < 16)
+        return false;
+    const auto bytes = reinterpret_cast<const uchar*>(m_text.data() + at);
+    const std::uint64_t low = qFromLittleEndian<std::uint64_t>(bytes);
+    const std::uint64_t high = qFromLittleEndian<std::uint64_t>(bytes + 8);
+    const int length = FirstFlagged(BytesEqual(low, '>'), BytesEqual(high, '>'));
+    if (length > DocumentTags::LongestName)
+        return false;
+    const std::uint64_t lowMask = BytesBefore(length);
+    const std::uint64_t highMask = BytesBefore(length - 8);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    if (((low & lowMask) | (high & highMask)) & kHighBits
+        || FirstFlagged(BytesEqual(low, '<'), BytesEqual(high, '<')) < length)
+        return false;
+    // Small letters have the 0x20 bit; no other character becomes a letter by it.
+    constexpr std::uint64_t kSmall = 0x2020202020202020;
+    name = {(low | kSmall) & lowMask, (high | kSmall) & highMask, length};
+    return true;
+}
+
+// Where the next "<" from `at` stands; the text's size for none. A value lasts some
+// ten bytes, too few for a call of memchr to pay: looked for a word at a time.
+[[gnu::always_inline]] inline qsizetype TagScan::NextAngle(qsizetype at) const
+{
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kAngles = 0x3C3C3C3C3C3C3C3C;
     const qsizetype size = m_text.size();
-    qsizetype at = 0;
-    while (true) {
-        while (at < size && m_text[at] != u'<')
-            ++at;
-        if (at == size)
-            break;
-        at = RecordAt(at);
+    const auto bytes = reinterpret_cast<const uchar*>(m_text.data());
+    for (; size - at >= 8; at += 8) {
+        const std::uint64_t x = qFromLittleEndian<std::uint64_t>(bytes + at) ^ kAngles;
+        // The high bit of exactly the bytes that were "<".
+        const std::uint64_t angles = ~(((x & kLow) + kLow) | x | kLow);
+        if (angles != 0)
+            return at + std::countr_zero(angles) / 8;
     }
-    GroupByTag();
+    while (at < size && bytes[at] != '<')
+        ++at;
+    return at;
 }
 
 // Records the tag text that begins at this "<", if any, and returns where to look
-// for the next "<". No tag text holds a second "<", so none is missed.
-qsizetype TagScan::RecordAt(qsizetype angle)
+// for the next "<". No tag text holds a second "<", so none is missed. Inlined into
+// the scan's loop, as is the common case it calls.
+[[gnu::always_inline]] inline qsizetype TagScan::RecordAt(qsizetype angle)
 {
-    const qsizetype size = m_text.size();
     qsizetype at = angle + 1;
-    const bool closing = at < size && m_text[at] == u'/';
+    const bool closing = at < m_text.size() && m_text[at] == '/';
     if (closing)
         ++at;
     DocumentTags::NameKey name;
-    const auto chars = reinterpret_cast<const char16_t*>(m_text.utf16());
-    const bool fast = (size - at >= 8 && ReadAsciiName<8>(chars + at, name))
-        || (size - at >= 16 && ReadAsciiName<16>(chars + at, name));
-    if (fast) {
+    if (ReadAsciiName(at, name)) {
         at += name.length;
     } else {
-        const qsizetype limit = std::min(size, at + DocumentTags::LongestName + 1);
-        const qsizetype nameStart = at;
-        while (at < limit && m_text[at] != u'>' && m_text[at] != u'<')
-            ++at;
-        if (at == limit || m_text[at] == u'<')
+        bool found = false;
+        at = ReadName(at, name, found);
+        if (!found)
             return at;
-        for (qsizetype letter = nameStart; letter < at; ++letter)
-            if (!name.Add(m_text[letter].unicode()))
-                return at + 1;
     }
-    if (const auto tag = DocumentTags::Find(name))
+    if (const auto tag = DocumentTags::Find(name); tag && qsizetype(m_tokens.size()) < kMostTokens) {
         m_tokens.emplace_back(closing ? angle : at + 1, *tag, closing);
+        ++m_groupStarts[Group(*tag, closing) + 1];
+    }
     return at + 1;
 }
 
-// Counts the tokens of each group, then places their indices: one pass each.
+// The careful reading, a character at a time up to the ">" after at most the longest
+// name, decoding UTF-8 so that the letters outside ASCII that fold onto a tag's
+// letters are found as in the decoded text. Returns where it stopped: the ">" when
+// `found`, otherwise a place no later than the next "<".
+[[gnu::noinline]] qsizetype TagScan::ReadName(qsizetype at, DocumentTags::NameKey& name,
+                                              bool& found) const
+{
+    const qsizetype size = m_text.size();
+    bool letters = true;
+    found = false;
+    for (int characters = 0; at < size && characters <= DocumentTags::LongestName; ++characters) {
+        const auto c = static_cast<uchar>(m_text[at]);
+        if (c == '>') {
+            found = letters;
+            return at;
+        }
+        if (c == '<')
+            return at;
+        char32_t point = c;
+        qsizetype length = 1;
+        if (c >= 0x80 && m_encoding == Encoding::Utf8) {
+            length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            if (size - at < length)
+                return size;
+            point = c & (0x3F >> (length - 1));
+            for (qsizetype next = 1; next < length; ++next)
+                point = point << 6 | (static_cast<uchar>(m_text[at + next]) & 0x3F);
+        }
+        letters = letters && point <= 0xFFFF && name.Add(static_cast<char16_t>(point));
+        at += length;
+    }
+    return at;
+}
+
+TagScan::TagScan(QByteArrayView text, Encoding encoding)
+    : m_text(text)
+    , m_encoding(encoding)
+{
+    // A dense document holds a tag text in about every twelve characters.
+    m_tokens.reserve(text.size() / 8);
+    PreferHugePages(m_tokens);
+    qsizetype at = NextAngle(0);
+    while (at < m_text.size())
+        at = NextAngle(RecordAt(at));
+    GroupByTag();
+}
+
+// The tokens of each group are counted as they are found; places their indices.
 void TagScan::GroupByTag()
 {
-    for (const Token& token : m_tokens)
-        ++m_groupStarts[Group(token.TagOf(), token.Closing()) + 1];
     for (std::size_t group = 1; group < m_groupStarts.size(); ++group)
         m_groupStarts[group] += m_groupStarts[group - 1];
+    m_grouped.reserve(m_tokens.size());
+    PreferHugePages(m_grouped);
     m_grouped.resize(m_tokens.size());
     auto next = m_groupStarts;
     for (qsizetype index = 0; index < static_cast<qsizetype>(m_tokens.size()); ++index)
-        m_grouped[next[Group(m_tokens[index].TagOf(), m_tokens[index].Closing())]++] = index;
+        m_grouped[next[Group(m_tokens[index].TagOf(), m_tokens[index].Closing())]++] = Index(index);
 }
 
 TagScan::Indices TagScan::Of(Tag tag, bool closing) const
@@ -144,7 +245,7 @@ TagScan::Range TagScan::ValueOf(Tag tag, qsizetype opening, Indices::iterator& f
     const Indices closings = Of(tag, true);
     from = GallopTo(from, closings.end(), opening);
     const bool closed = from != closings.end() && *from < within.endToken;
-    return ValueFrom(opening, closed ? *from : -1);
+    return ValueFrom(opening, closed ? qsizetype(*from) : -1);
 }
 
 TagScan::Range TagScan::ValueFrom(qsizetype opening, qsizetype closing) const
@@ -162,17 +263,4 @@ TagScan::Range TagScan::Value(Tag tag, Range within, qsizetype n) const
         return {};
     auto from = Of(tag, true).begin();
     return ValueOf(tag, *(first + n), from, within);
-}
-
-std::vector<TagScan::Range> TagScan::Values(Tag tag, Range within) const
-{
-    const auto first = FirstOpening(tag, within);
-    const auto last = first + Count(tag, within);
-    std::vector<Range> values;
-    values.reserve(last - first);
-    // Each element's closing text stands at or after the one before.
-    auto from = Of(tag, true).begin();
-    for (auto opening = first; opening != last; ++opening)
-        values.push_back(ValueOf(tag, *opening, from, within));
-    return values;
 }

@@ -2,7 +2,8 @@
 
 #include "model/documenttags.h"
 
-#include <QStringView>
+#include <QByteArrayView>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,8 +14,13 @@
 // a search from the start of a range: the n-th opening text of a tag inside it and
 // the first closing text of that tag after it, both wholly inside the range.
 // Tag texts never overlap: a tag text holds one "<", its first character.
+// The text is read as the file's bytes, in UTF-8 or Latin-1, without making the
+// wider text: "<", "/" and ">" are single bytes in both, so the elements found and
+// their values are those of the decoded text.
 class TagScan final {
 public:
+    enum class Encoding { Utf8, Latin1 };
+
     // One opening or closing text, packed in a word.
     class Token {
     public:
@@ -39,15 +45,17 @@ public:
         qsizetype endToken = 0;
     };
 
-    // The text must outlive the scan.
-    explicit TagScan(QStringView text);
+    // The text must outlive the scan. UTF-8 must be valid.
+    TagScan(QByteArrayView text, Encoding encoding);
 
     Range Whole() const;
-    QStringView Text(Range range) const { return Text(range.begin, range.end); }
-    QStringView Text(qsizetype begin, qsizetype end) const
+    QByteArrayView Text(Range range) const { return Text(range.begin, range.end); }
+    QByteArrayView Text(qsizetype begin, qsizetype end) const
     {
         return m_text.sliced(begin, end - begin);
     }
+    // Part of the text, decoded.
+    QString Decoded(QByteArrayView part) const;
     const Token& At(qsizetype token) const { return m_tokens[token]; }
     // Whether the text holds any opening or closing text of a tag.
     bool Any() const { return !m_tokens.empty(); }
@@ -56,24 +64,41 @@ public:
     // The value of the n-th element (counted from 0) of the tag inside the range; an
     // empty range when there is no such opening text or no closing text after it.
     Range Value(Tag tag, Range within, qsizetype n = 0) const;
-    // The value of the element of each opening text inside the range, in order.
-    std::vector<Range> Values(Tag tag, Range within) const;
+    // Calls `visit` with the value of the element of each opening text inside the
+    // range, in order, until it returns false.
+    template <typename Visit>
+    void ForEachValue(Tag tag, Range within, Visit visit) const
+    {
+        const auto first = FirstOpening(tag, within);
+        const auto last = first + Count(tag, within);
+        // Each element's closing text stands at or after the one before.
+        auto from = Of(tag, true).begin();
+        for (auto opening = first; opening != last; ++opening)
+            if (!visit(ValueOf(tag, *opening, from, within)))
+                return;
+    }
     // The value between an opening token and a closing token; empty, just past the
     // opening text, when the closing token is -1.
     Range ValueFrom(qsizetype opening, qsizetype closing) const;
 
 private:
-    using Indices = std::span<const qsizetype>;
+    // A scan keeps at most 2^32 - 1 tokens, so their indices fit 32 bits.
+    using Index = std::uint32_t;
+    using Indices = std::span<const Index>;
+    qsizetype NextAngle(qsizetype at) const;
     qsizetype RecordAt(qsizetype angle);
+    bool ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const;
+    qsizetype ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const;
     void GroupByTag();
     Indices Of(Tag tag, bool closing) const;
     Indices::iterator FirstOpening(Tag tag, Range within) const;
     Range ValueOf(Tag tag, qsizetype opening, Indices::iterator& from, Range within) const;
 
-    QStringView m_text;
+    QByteArrayView m_text;
+    Encoding m_encoding;
     std::vector<Token> m_tokens;  // in the order of the text
     // The indices of m_tokens grouped by tag and kind (opening texts first), each
     // group ascending and starting at m_groupStarts[2 x tag + closing].
-    std::vector<qsizetype> m_grouped;
+    std::vector<Index> m_grouped;
     std::array<qsizetype, 2 * DocumentTags::Count + 1> m_groupStarts{};
 };

@@ -1,65 +1,112 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QStringView>
+#include <cstdint>
 #include <cstring>
 
-// Where the document text goes while it is made: into a new text, or compared
-// fragment by fragment with a text made before. The unsaved-changes check compares,
-// so it makes no copy of a document that may run to megabytes.
+// Where the document text goes while it is made, in UTF-8 as the file holds it: into
+// new bytes, or compared fragment by fragment with bytes made before, stopping at the
+// first difference. The unsaved-changes check compares, so it makes no copy of a
+// document that may run to megabytes.
 class TextOut final {
 public:
-    // Room for about the expected length spares regrowing the text.
+    // Room for about the expected length spares regrowing the bytes.
     static TextOut Building(qsizetype expectedLength);
     // The reference must outlive the comparison.
-    static TextOut ComparingWith(QStringView reference);
+    static TextOut ComparingWith(QByteArrayView reference);
 
-    void Append(QStringView fragment)
-    {
-        // An empty view may have no data at all, which memcpy and memcmp must not see.
-        if (fragment.isEmpty())
-            return;
-        if (m_comparing)
-            Compare(fragment);
-        else
-            Copy(fragment);
-    }
+    void Append(QStringView fragment);
     void Append(char16_t c) { Append(QStringView(&c, 1)); }
-    void AppendLatin1(const char* data, qsizetype size);
+    // Tag texts, numbers and the like: ASCII alone.
+    void Append(QLatin1StringView ascii) { AppendAscii(ascii.data(), ascii.size()); }
+    void AppendAscii(const char* data, qsizetype size)
+    {
+        if (m_comparing)
+            Compare(data, size);
+        else
+            Copy(data, size);
+    }
 
-    // The text built.
-    QString Text();
+    // The bytes built.
+    QByteArray Bytes();
     // Whether everything appended equals the whole reference.
     bool Equal() const { return m_equal && m_length == m_reference.size(); }
 
 private:
     explicit TextOut(bool comparing) : m_comparing(comparing) {}
-    void Copy(QStringView fragment)
+    void Copy(const char* data, qsizetype size)
     {
-        if (m_text.size() - m_length < fragment.size())
-            Grow(fragment.size());
-        std::memcpy(m_data + m_length, fragment.data(), fragment.size() * sizeof(char16_t));
-        m_length += fragment.size();
+        if (m_bytes.size() - m_length < size)
+            Grow(size);
+        CopyBytes(m_data + m_length, data, size);
+        m_length += size;
     }
-    void Compare(QStringView fragment)
+    void Compare(const char* data, qsizetype size)
     {
         if (!m_equal)
             return;
-        const char16_t* expected = m_reference.utf16() + m_length;
-        if (m_reference.size() - m_length < fragment.size()
-            || std::memcmp(expected, fragment.utf16(), fragment.size() * sizeof(char16_t)) != 0) {
+        if (m_reference.size() - m_length < size
+            || !SameBytes(m_reference.data() + m_length, data, size)) {
             m_equal = false;
             return;
         }
-        m_length += fragment.size();
+        m_length += size;
     }
+    // Nearly every fragment is a tag text or a number, of a few bytes: copied and
+    // compared in words of fixed size, overlapping, rather than by a call each.
+    static void CopyBytes(char* to, const char* from, qsizetype size)
+    {
+        if (size > 32) {
+            std::memcpy(to, from, size);
+        } else if (size >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+    template <typename Word>
+    static bool SameWords(const char* a, const char* b, qsizetype size)
+    {
+        Word first[2];
+        Word last[2];
+        std::memcpy(&first[0], a, sizeof(Word));
+        std::memcpy(&first[1], b, sizeof(Word));
+        std::memcpy(&last[0], a + size - sizeof(Word), sizeof(Word));
+        std::memcpy(&last[1], b + size - sizeof(Word), sizeof(Word));
+        return first[0] == first[1] && last[0] == last[1];
+    }
+    static bool SameBytes(const char* a, const char* b, qsizetype size)
+    {
+        if (size > 16)
+            return std::memcmp(a, b, size) == 0;
+        if (size >= 8)
+            return SameWords<std::uint64_t>(a, b, size);
+        if (size >= 4)
+            return SameWords<std::uint32_t>(a, b, size);
+        return size == 0
+            || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+    }
+    bool CopyAscii(QStringView fragment);
+    bool CompareAscii(QStringView fragment);
     void Grow(qsizetype needed);
     void Resize(qsizetype size);
 
     bool m_comparing;
     bool m_equal = true;
-    qsizetype m_length = 0;  // characters built or compared so far
-    QString m_text;          // while building, sized ahead of m_length
-    char16_t* m_data = nullptr;
-    QStringView m_reference;
+    qsizetype m_length = 0;  // bytes built or compared so far
+    QByteArray m_bytes;      // while building, sized ahead of m_length
+    char* m_data = nullptr;
+    QByteArrayView m_reference;
 };

@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace NumberText {
 
@@ -26,74 +28,120 @@ int WriteLatin1(std::array<char, MaxLength>& buffer, double value)
 
 namespace {
 
-bool IsDigit(QChar c)
+template <typename Char>
+bool IsDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-qsizetype SkipDigits(QStringView text, qsizetype at)
+// The leading number of a text, found in one pass: where it stands (its "+" left
+// out; 0 long for none), and its value when it was read exactly on the way.
+struct Number {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool exact = false;
+    double value = 0.0;
+};
+
+// A whole number up to 2^53 and a power of ten up to 10^22 are both exact in a
+// Double, so one multiplication or division rounds once, as from_chars does
+// (Clinger's fast path). Most numbers in a document are short enough for it.
+constexpr std::uint64_t kExactWhole = std::uint64_t(1) << 53;
+constexpr int kExactPower = 22;
+constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// More digits than a 64-bit whole number holds.
+constexpr int kMostDigits = 19;
+
+template <typename Char>
+Number Scan(const Char* text, qsizetype size)
 {
-    while (at < text.size() && IsDigit(text[at]))
+    qsizetype at = 0;
+    while (at < size && (text[at] == ' ' || text[at] == '\t'))
         ++at;
-    return at;
+    Number number;
+    number.start = at;
+    const bool negative = at < size && text[at] == '-';
+    if (at < size && (text[at] == '+' || text[at] == '-'))
+        number.start = text[at++] == '+' ? at : number.start;
+    std::uint64_t whole = 0;
+    qsizetype digits = 0;
+    qsizetype exponent = 0;
+    const qsizetype integerStart = at;
+    for (; at < size && IsDigit(text[at]); ++at, ++digits)
+        whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
+    bool any = at > integerStart;
+    if (at < size && text[at] == '.') {
+        const qsizetype fractionStart = ++at;
+        for (; at < size && IsDigit(text[at]); ++at, ++digits, --exponent)
+            whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
+        any = any || at > fractionStart;
+    }
+    if (!any)
+        return {};
+    bool exponentFits = true;
+    if (at < size && (text[at] == 'e' || text[at] == 'E')) {
+        qsizetype e = at + 1;
+        const bool below = e < size && text[e] == '-';
+        if (e < size && (text[e] == '+' || text[e] == '-'))
+            ++e;
+        const qsizetype exponentStart = e;
+        int written = 0;
+        for (; e < size && IsDigit(text[e]); ++e)
+            written = e - exponentStart < 4 ? written * 10 + (text[e] - '0') : written;
+        if (e > exponentStart) {
+            exponentFits = e - exponentStart <= 4;
+            exponent += below ? -written : written;
+            at = e;
+        }
+    }
+    number.length = at - number.start;
+    number.exact = exponentFits && digits <= kMostDigits && whole <= kExactWhole
+        && exponent >= -kExactPower && exponent <= kExactPower;
+    if (number.exact) {
+        const double magnitude = exponent < 0 ? double(whole) / kPowers[-exponent]
+                                              : double(whole) * kPowers[exponent];
+        number.value = negative ? -magnitude : magnitude;
+    }
+    return number;
 }
 
-// The extent of the leading number from `start`, or 0 characters when there is none.
-qsizetype NumberLength(QStringView text, qsizetype start)
+double FromChars(const char* number, qsizetype length)
 {
-    qsizetype at = start;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        ++at;
-    const qsizetype integerEnd = SkipDigits(text, at);
-    qsizetype end = integerEnd;
-    bool digits = integerEnd > at;
-    if (end < text.size() && text[end] == u'.') {
-        const qsizetype fractionEnd = SkipDigits(text, end + 1);
-        digits = digits || fractionEnd > end + 1;
-        end = fractionEnd;
-    }
-    if (!digits)
-        return 0;
-    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
-        qsizetype exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == u'+' || text[exponent] == u'-'))
-            ++exponent;
-        const qsizetype exponentEnd = SkipDigits(text, exponent);
-        if (exponentEnd > exponent)
-            end = exponentEnd;
-    }
-    return end - start;
+    double value = 0.0;
+    const auto result = std::from_chars(number, number + length, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
 }
 
 }
 
 double Read(QStringView text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    qsizetype length = NumberLength(text, start);
-    if (length == 0)
-        return 0.0;
-    if (text[start] == u'+') {
-        ++start;
-        --length;
-    }
+    const Number found = Scan(text.utf16(), text.size());
+    if (found.length == 0 || found.exact)
+        return found.value;
     // The number is made of ASCII characters only; most fit the buffer on the stack.
     std::array<char, 64> small;
     std::string large;
     char* number = small.data();
-    if (length > qsizetype(small.size())) {
-        large.resize(length);
+    if (found.length > qsizetype(small.size())) {
+        large.resize(found.length);
         number = large.data();
     }
-    for (qsizetype i = 0; i < length; ++i)
-        number[i] = static_cast<char>(text[start + i].unicode());
-    double value = 0.0;
-    const auto result = std::from_chars(number, number + length, value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    for (qsizetype i = 0; i < found.length; ++i)
+        number[i] = static_cast<char>(text[found.start + i].unicode());
+    return FromChars(number, found.length);
+}
+
+double Read(QLatin1StringView text)
+{
+    const Number found = Scan(text.data(), text.size());
+    if (found.length == 0 || found.exact)
+        return found.value;
+    return FromChars(text.data() + found.start, found.length);
 }
 
 }

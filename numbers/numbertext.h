@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QLatin1StringView>
 #include <QStringView>
 #include <array>
 
@@ -25,5 +26,8 @@ int WriteLatin1(std::array<char, MaxLength>& buffer, double value);
 // "nan", a hexadecimal form and a number too large for a Double all read as 0.
 // The decimal separator is the point whatever the locale.
 double Read(QStringView text);
+// The same for text in bytes, ASCII or beyond: a byte outside ASCII ends the number
+// as a character outside ASCII does.
+double Read(QLatin1StringView text);
 
 }

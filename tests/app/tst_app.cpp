@@ -50,7 +50,7 @@ private slots:
         QVERIFY(Globe::U);
         QCOMPARE(Globe::GList.size(), std::size_t(1));
         QCOMPARE(Globe::Gl->Name, QStringLiteral("New glider"));
-        QCOMPARE(File::LastSaved, File::WriteDocument());
+        QCOMPARE(File::LastSaved, File::WriteDocumentUtf8());
         QVERIFY(EditGliderWindow()->isVisible());
         QVERIFY(dialogs.shown.isEmpty());
     }

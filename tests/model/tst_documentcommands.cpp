@@ -28,7 +28,7 @@ QByteArray Bytes(const QString& path)
 struct State {
     QString text;
     QString file;
-    QString saved;
+    QByteArray saved;
     QString pageSetup;
     int selected;
     QStringList names;
@@ -46,7 +46,7 @@ char* toString(const State& state)
     const QString shown = QStringLiteral("file %1, page setup %2, selected %3, %4, gliders %5");
     return QTest::toString(shown.arg(state.file, state.pageSetup)
                                .arg(state.selected)
-                               .arg(state.text == state.saved ? "saved" : "unsaved")
+                               .arg(state.text.toUtf8() == state.saved ? "saved" : "unsaved")
                                .arg(state.names.join(u", ")));
 }
 
@@ -139,7 +139,7 @@ private slots:
             QCOMPARE(dialogs.filters, QList<QStringList>{FileTypes::All()});
             QCOMPARE(SampleDocument::Names().size(), 2);
             QCOMPARE(File::f, path);
-            QCOMPARE(File::LastSaved, DocumentFile::Decode(Bytes(path)));
+            QCOMPARE(File::LastSaved, DocumentFile::Encode(DocumentFile::Decode(Bytes(path))));
             QCOMPARE(Globe::SelectedGlider, 0);
             QCOMPARE(Globe::Gl, Globe::GList[0]);
             QCOMPARE(Globe::PsSettings, QStringLiteral("A4 portrait\nmargins 10 mm \u00b1 1"));
@@ -152,7 +152,7 @@ private slots:
     void openOfADocumentWithoutPageSetupClearsIt()
     {
         Globe::PsSettings = QStringLiteral("old");
-        File::LastSaved = File::WriteDocument();
+        File::LastSaved = File::WriteDocumentUtf8();
         ScriptedDialogs dialogs;
         dialogs.files = {Copied("latin1.wtr")};
         File::Open();
@@ -267,7 +267,7 @@ private slots:
             QCOMPARE(Globe::SelectedGlider, 0);
             QCOMPARE(Globe::Gl, Globe::GList[0]);
             QCOMPARE(File::f, file);
-            QCOMPARE(File::LastSaved, DocumentFile::Decode(Bytes(imported)));
+            QCOMPARE(File::LastSaved, DocumentFile::Encode(DocumentFile::Decode(Bytes(imported))));
             QCOMPARE(Globe::PsSettings, QString());
             QVERIFY(!File::Importing);
             QCOMPARE(view.rebuilt, 1);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(dialogs.suggested, QStringList{"Untitled"});
         QCOMPARE(File::f, Path("club.wtr"));
         QCOMPARE(Bytes(File::f), DocumentFile::Encode(File::WriteDocument()));
-        QCOMPARE(File::LastSaved, File::WriteDocument());
+        QCOMPARE(File::LastSaved, File::WriteDocumentUtf8());
         QCOMPARE(view.rebuilt, 1);
     }
 
@@ -378,7 +378,7 @@ private slots:
         else
             SampleDocument::Make();
         Globe::Gl->Name = QStringLiteral("ask 21");
-        File::LastSaved = File::WriteDocument();
+        File::LastSaved = File::WriteDocumentUtf8();
         if (!rename.isEmpty())
             Globe::Gl->Name = rename;
         ScriptedDialogs dialogs;
@@ -387,7 +387,7 @@ private slots:
             dialogs.files << (file.isEmpty() ? file : Path(file));
         QCOMPARE(File::NeedToSave(), stop);
         QCOMPARE(dialogs.shown.value(0), rename.isEmpty() ? QString() : kSaveQuestion);
-        QCOMPARE(File::LastSaved == File::WriteDocument(), saved);
+        QCOMPARE(File::LastSaved == File::WriteDocumentUtf8(), saved);
         QCOMPARE(dialogs.unexpected, 0);
     }
 
@@ -453,7 +453,7 @@ private slots:
     void dragOpenTakesTheFileAndKeepsAPageSetupItLacks()
     {
         Globe::PsSettings = QStringLiteral("in force");
-        File::LastSaved = File::WriteDocument();
+        File::LastSaved = File::WriteDocumentUtf8();
         RecordingView view;
         view.visible = false;
         ScriptedDialogs dialogs;

@@ -33,10 +33,10 @@ const QString kM6 = QStringLiteral(
 QString Fixture(const QString& name)
 {
     QString reason;
-    const auto text = DocumentFile::Read(QStringLiteral(DOCUMENTS_DIR "/") + name, reason);
-    if (!text)
+    const auto bytes = DocumentFile::Read(QStringLiteral(DOCUMENTS_DIR "/") + name, reason);
+    if (!bytes)
         qFatal("fixture %s: %s", qPrintable(name), qPrintable(reason));
-    return *text;
+    return DocumentFile::Decode(*bytes);
 }
 
 // A document of one glider named "Read" and a page setup "file setup".
@@ -322,16 +322,25 @@ private slots:
 
     // An opening text without its closing text reaches to the next closing text, so
     // damaged elements overlap and are read again and again. Past a wide margin the
-    // text is refused, where reading it would exhaust memory; a little damage reads
-    // as the lookups say.
+    // text is refused, where reading it would exhaust memory or read the same digits
+    // over and over; a little damage reads as the lookups say. Each row's literal
+    // reading makes or walks some hundred times the text's size.
     void overlapBeyondReasonIsRefused_data()
     {
         QTest::addColumn<QString>("gliders");
         const QString version = File::Encapsulate(u"documentversion", u"1.0.1");
+        const QString digits = QStringLiteral("7").repeated(4000);
         QTest::newRow("moments") << version + QStringLiteral("<Glider>").repeated(400)
                 + QStringLiteral("<Moment></Moment>").repeated(400) + QStringLiteral("</Glider>");
         QTest::newRow("texts") << version + QStringLiteral("<Glider><Description>").repeated(3000)
                 + QStringLiteral("x").repeated(5000) + QStringLiteral("</Description></Glider>");
+        QTest::newRow("one number read by every unclosed glider") << version
+                + QStringLiteral("<Glider>").repeated(3000) + File::Encapsulate(u"WingArea", digits)
+                + QStringLiteral("</Glider>");
+        QTest::newRow("one number read by every unclosed moment") << version
+                + QStringLiteral("<Glider>") + QStringLiteral("<Moment>").repeated(3000)
+                + File::Encapsulate(u"Mass", digits) + QStringLiteral("</Moment></Glider>");
+        QTest::newRow("glider openings alone") << version + QStringLiteral("<Glider>").repeated(20000);
     }
     void overlapBeyondReasonIsRefused()
     {

@@ -1,8 +1,11 @@
 #include "numbers/numbertext.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 class TestNumberText : public QObject {
@@ -70,6 +73,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(NumberText::Read(text), value);
+        const QByteArray bytes = text.toUtf8();
+        QCOMPARE(NumberText::Read(QLatin1StringView(bytes)), value);
+    }
+
+    // Short numbers are read by hand, the others by from_chars: both give the same
+    // Double, to the last bit and the sign of zero, in both forms of text.
+    void readsAsFromChars()
+    {
+        QRandomGenerator random(4711);
+        for (int round = 0; round < 200000; ++round) {
+            QByteArray text = random.bounded(4) == 0 ? "-" : "";
+            for (int digit = random.bounded(1, 22); digit > 0; --digit)
+                text += char('0' + (random.bounded(3) == 0 ? 0 : random.bounded(10)));
+            text.insert(random.bounded(1, text.size() + 1), '.');
+            if (random.bounded(3) == 0)
+                text += 'e' + QByteArray::number(random.bounded(-40, 40));
+            double expected = 0;
+            std::from_chars(text.constData(), text.constData() + text.size(), expected);
+            const double read = NumberText::Read(QLatin1StringView(text));
+            const double readWide = NumberText::Read(QString::fromLatin1(text));
+            if (std::memcmp(&read, &expected, sizeof read) != 0
+                || std::memcmp(&readWide, &expected, sizeof read) != 0)
+                QFAIL(text.constData());
+        }
     }
 
     void readIgnoresTheLocale()

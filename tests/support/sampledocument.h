@@ -72,7 +72,7 @@ inline void MakeNew()
     File::Importing = false;
     File::Exporting = false;
     Globe::PsSettings.clear();
-    File::LastSaved = File::WriteDocument();
+    File::LastSaved = File::WriteDocumentUtf8();
     File::NewGliderFile();
 }
 

@@ -130,7 +130,7 @@ private slots:
         Globe::Gl->MaxGross = 100.0;
         Globe::Gl->Units = 1;
         w->InitializeWindow();
-        File::LastSaved = File::WriteDocument();
+        File::LastSaved = File::WriteDocumentUtf8();
         QCOMPARE(w->MaxGrossField->text(), QStringLiteral("45.36"));
         Enter(w->NameField);
         for (int i = 0; i < 8; ++i)
@@ -138,7 +138,7 @@ private slots:
         Enter(w->MaxGrossField);
         QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
         QCOMPARE(Globe::Gl->MaxGross, 100.0);
-        QCOMPARE(File::WriteDocument(), File::LastSaved);
+        QCOMPARE(File::WriteDocumentUtf8(), File::LastSaved);
     }
 
     void nameAndContestNumberRenameThePopupRow()

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(w->CGPercentText->text(), QStringLiteral("0 %"));
         QCOMPARE(w->StaticText5->text(), QStringLiteral("All up Weight (lbs)"));
         QVERIFY(!w->noseCheckBox->isChecked());
-        QCOMPARE(File::WriteDocument(), File::LastSaved);
+        QCOMPARE(File::WriteDocumentUtf8(), File::LastSaved);
         QVERIFY(dialogs.shown.isEmpty());
     }
 

@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(Globe::Gl->M[1]->Mass, 999.0);
         QCOMPARE(File::f, m_dir.filePath(QStringLiteral("typed.wtr")));
         QVERIFY(!File::NeedToSave());
-        QCOMPARE(File::LastSaved, File::WriteDocument());
-        QVERIFY(File::LastSaved.contains(QStringLiteral("<Mass>999</Mass>")));
+        QCOMPARE(File::LastSaved, File::WriteDocumentUtf8());
+        QVERIFY(File::LastSaved.contains("<Mass>999</Mass>"));
     }
 
     void anOpenCellReachesAMenuCommand()
