@@ -11,6 +11,20 @@ BarGraph::BarGraph(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+BarGraph* BarGraph::PercentBar(QWidget* parent, const QRect& geometry)
+{
+    auto* bar = new BarGraph(parent);
+    bar->setGeometry(geometry);
+    bar->Maximum = 100;
+    bar->Frame = true;
+    bar->Shadow = true;
+    bar->Vertical = false;
+    bar->BackgroundColor = QColor::fromRgb(0xEDEDED);
+    bar->BorderColor = QColor::fromRgb(0x000000);
+    bar->BarColor = QColor::fromRgb(0x4F5AB7);
+    return bar;
+}
+
 void BarGraph::Value(int v)
 {
     BarWidth = v;

@@ -13,6 +13,9 @@ class BarGraph : public QWidget {
 
 public:
     explicit BarGraph(QWidget* parent = nullptr);
+    // The horizontal Forward/Aft bar of the windows: 0 to 100, framed and sunken in
+    // the program's colours, empty at first.
+    static BarGraph* PercentBar(QWidget* parent, const QRect& geometry);
 
     QColor BarColor = QColor::fromRgb(0x000000);
     int Maximum = 0;

@@ -1,5 +1,6 @@
 #include "windows/toolwindow.h"
 
+#include "controls/fixedlayout.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
@@ -70,6 +71,13 @@ QPushButton* ToolWindow::PushButton(const QString& caption, const QRect& geometr
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
+}
+
+QLabel* ToolWindow::UnitLabel(int left, int top)
+{
+    // One point taller than its row at either edge: 16 points keep the descender of
+    // "kg" whole.
+    return FixedLayout::Label(this, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, 10);
 }
 
 void ToolWindow::SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail)

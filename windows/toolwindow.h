@@ -9,6 +9,7 @@
 #include <QSize>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 // A window that stands beside the main window for one job on the current glider:
@@ -56,6 +57,8 @@ protected:
     // wherever the focus is, never the focused button: the default is the one that
     // shows as such, and it changes (Calculate offers Save) while the focus stays.
     QPushButton* PushButton(const QString& caption, const QRect& geometry);
+    // A unit label of 10 points beside a field whose text row is at `top`.
+    QLabel* UnitLabel(int left, int top);
     // The hints on the three wheel-arm fields of the windows that weigh on wheels.
     static void SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail);
     // Hands the keyboard focus back to the main window's moments list.

@@ -159,15 +159,7 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     StaticText8 = MakeCaption(g, QStringLiteral("CG Percent Aft"), {4, 58, 244, 26}, 14);
     CGPercentText = value({254, 58, 100, 26});
     StaticText38 = MakeCaption(g, QStringLiteral("Forward"), {4, 97, 99, 20}, 10);
-    BarGraph1 = new BarGraph(g);
-    BarGraph1->setGeometry(107, 97, 192, 20);
-    BarGraph1->Maximum = 100;
-    BarGraph1->Frame = true;
-    BarGraph1->Shadow = true;
-    BarGraph1->Vertical = false;
-    BarGraph1->BackgroundColor = QColor::fromRgb(0xEDEDED);
-    BarGraph1->BorderColor = QColor::fromRgb(0x000000);
-    BarGraph1->BarColor = QColor::fromRgb(0x4F5AB7);
+    BarGraph1 = BarGraph::PercentBar(g, {107, 97, 192, 20});
     StaticText39 = FixedLayout::Label(g, QStringLiteral("Aft"), {304, 97, 50, 20}, Qt::AlignLeft, 10);
     StaticText5 = MakeCaption(g, QStringLiteral("All Up Weight"), {4, 128, 244, 26}, 14);
     WeightText = value({254, 128, 100, 26});

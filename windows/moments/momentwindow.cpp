@@ -17,13 +17,6 @@ constexpr int kWidth = 873;
 constexpr int kHeight = 481;
 constexpr int kSmall = 10;  // points, for captions and unit labels
 
-// One point taller than its row at either edge: 16 points keep the descender of
-// "kg" whole.
-QLabel* UnitLabel(QWidget* parent, int left, int top)
-{
-    return FixedLayout::Label(parent, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, kSmall);
-}
-
 QLabel* Heading(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
 {
     return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
@@ -48,13 +41,13 @@ MomentWindow::MomentWindow()
 void MomentWindow::CreateArms()
 {
     using FixedLayout::Place;
-    utextnose = UnitLabel(this, 339, 230);
+    utextnose = UnitLabel(339, 230);
     Nosefield = Place<CommitField>(this, {256, 222, 80, 22});
     StaticText2 = Heading(this, QStringLiteral("Nose Wheel Arm"), {242, 202, 110, 16}, Qt::AlignHCenter);
-    utext111 = UnitLabel(this, 734, 230);
+    utext111 = UnitLabel(734, 230);
     TailField = Place<CommitField>(this, {651, 222, 80, 22});
     StaticText1 = Heading(this, QStringLiteral("Tail Wheel Arm"), {641, 201, 99, 20}, Qt::AlignHCenter);
-    utext121 = UnitLabel(this, 564, 196);
+    utext121 = UnitLabel(564, 196);
     MainField = Place<CommitField>(this, {481, 188, 80, 22});
     StaticText3 = Heading(this, QStringLiteral("Main Wheel Arm"), {467, 171, 109, 16}, Qt::AlignHCenter);
     SetWheelArmToolTips(Nosefield, MainField, TailField);
@@ -63,13 +56,13 @@ void MomentWindow::CreateArms()
 void MomentWindow::CreateWeighings()
 {
     using FixedLayout::Place;
-    StaticText10 = UnitLabel(this, 290, 358);
-    StaticText9 = UnitLabel(this, 290, 290);
+    StaticText10 = UnitLabel(290, 358);
+    StaticText9 = UnitLabel(290, 290);
     StaticText6 = Heading(this, QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16}, Qt::AlignRight);
-    StaticText11 = UnitLabel(this, 463, 358);
-    StaticText12 = UnitLabel(this, 463, 290);
-    StaticText13 = UnitLabel(this, 828, 290);
-    StaticText14 = UnitLabel(this, 829, 358);
+    StaticText11 = UnitLabel(463, 358);
+    StaticText12 = UnitLabel(463, 290);
+    StaticText13 = UnitLabel(828, 290);
+    StaticText14 = UnitLabel(829, 358);
     StaticText15 = Heading(this, QStringLiteral("Calculating Mass and Moment Arm for:"), {491, 14, 254, 20},
                            Qt::AlignLeft);
     // Two points taller on either side than its row, for the descenders of its 16 points.

@@ -136,13 +136,7 @@ void SolverWindow::CreateResults()
     CGPercentText =
         FixedLayout::Label(this, QStringLiteral("Untitled"), {402, 352, 86, 20}, Qt::AlignLeft, 0, true);
     StaticText41 = SmallLabel(this, QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
-    BarGraph1 = FixedLayout::Place<BarGraph>(this, {261, 384, 192, 20});
-    BarGraph1->Maximum = 100;
-    BarGraph1->BarColor = QColor::fromRgb(0x4F5AB7);
-    BarGraph1->BackgroundColor = QColor::fromRgb(0xEDEDED);
-    BarGraph1->BorderColor = QColor::fromRgb(0x000000);
-    BarGraph1->Shadow = true;
-    BarGraph1->Frame = true;
+    BarGraph1 = BarGraph::PercentBar(this, {261, 384, 192, 20});
     StaticText42 = SmallLabel(this, QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
     AlertBox = new AlertList(this, {493, 328, 403, 108}, 20);
 }

@@ -9,7 +9,6 @@
 #include "numbers/numbertext.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/wheels/wheeltexts.h"
-#include "windows/wheels/wheelcontrols.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,13 +49,13 @@ QuickCGWindow::QuickCGWindow()
 void QuickCGWindow::CreateArms()
 {
     using FixedLayout::Place;
-    utextnose = WheelControls::UnitLabel(this, 342, 230);
+    utextnose = UnitLabel(342, 230);
     Nosefield = Place<CommitField>(this, {259, 222, 80, 22});
     StaticText2 = Caption(this, QStringLiteral("Nose Wheel Arm"), {244, 202, 113, 16}, Qt::AlignHCenter);
-    utext111 = WheelControls::UnitLabel(this, 737, 230);
+    utext111 = UnitLabel(737, 230);
     TailField = Place<CommitField>(this, {654, 222, 80, 22});
     StaticText1 = Caption(this, QStringLiteral("Tail Wheel Arm"), {643, 201, 101, 20}, Qt::AlignHCenter);
-    utext121 = WheelControls::UnitLabel(this, 567, 196);
+    utext121 = UnitLabel(567, 196);
     MainField = Place<CommitField>(this, {484, 188, 80, 22});
     StaticText3 = Caption(this, QStringLiteral("Main Wheel Arm"), {469, 171, 111, 16}, Qt::AlignHCenter);
     SetWheelArmToolTips(Nosefield, MainField, TailField);
@@ -65,10 +64,10 @@ void QuickCGWindow::CreateArms()
 void QuickCGWindow::CreateWeights()
 {
     using FixedLayout::Place;
-    StaticText9 = WheelControls::UnitLabel(this, 287, 290);
+    StaticText9 = UnitLabel(287, 290);
     StaticText6 = BoldCaption(this, QStringLiteral("Glider  Wheel Weights:"), {22, 283, 187, 20});
-    StaticText12 = WheelControls::UnitLabel(this, 466, 290);
-    StaticText13 = WheelControls::UnitLabel(this, 830, 290);
+    StaticText12 = UnitLabel(466, 290);
+    StaticText13 = UnitLabel(830, 290);
     EditField141 = Place<CommitField>(this, {222, 281, 62, 22});
     EditField14 = Place<CommitField>(this, {401, 281, 62, 22});
     EditField15 = Place<CommitField>(this, {765, 281, 62, 22});
@@ -97,7 +96,7 @@ void QuickCGWindow::CreateAnswers()
     TextArea1->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     CofG = FixedLayout::Label(this, QString(), {597, 443, 175, 20});
     StaticText4 = Caption(this, QStringLiteral("Aft"), {744, 381, 27, 20}, Qt::AlignLeft);
-    BarGraph1 = WheelControls::CGBar(this, {567, 383, 170, 20});
+    BarGraph1 = BarGraph::PercentBar(this, {567, 383, 170, 20});
     StaticText5 = Caption(this, QStringLiteral("Forward"), {502, 382, 59, 20}, Qt::AlignRight);
     StaticText7 = BoldCaption(this, QStringLiteral("Mass:"), {259, 443, 60, 20});
     TotalMass = FixedLayout::Label(this, QString(), {324, 443, 120, 20});

@@ -1,6 +1,7 @@
 #include "windows/wheels/wheelwindow.h"
 
 #include "app/pictures.h"
+#include "controls/bargraph.h"
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
@@ -8,7 +9,6 @@
 #include "numbers/numberformat.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/valuetext.h"
-#include "windows/wheels/wheelcontrols.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QEvent>
@@ -98,7 +98,7 @@ void WheelWindow::CreateResults()
     Name = FixedLayout::Label(this, QStringLiteral("Untitled"), {480, 54, 317, 27}, Qt::AlignLeft, 16, true);
     StaticText2 = FixedLayout::Label(this, QStringLiteral("Center of Gravity:"), {454, 118, 138, 20}, Qt::AlignRight);
     StaticText3 = FixedLayout::Label(this, QStringLiteral("Aft"), {733, 142, 34, 20}, Qt::AlignLeft, 10);
-    BarGraph1 = WheelControls::CGBar(this, {531, 144, 192, 20});
+    BarGraph1 = BarGraph::PercentBar(this, {531, 144, 192, 20});
     StaticText4 = FixedLayout::Label(this, QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight, 10);
     Separator1 = FixedLayout::Place<QFrame>(this, {0, 512, kWidth, 3});
     Separator1->setFrameShape(QFrame::HLine);
@@ -106,9 +106,9 @@ void WheelWindow::CreateResults()
 
 void WheelWindow::CreateArms()
 {
-    utext111 = WheelControls::UnitLabel(this, 674, 401);
-    utext121 = WheelControls::UnitLabel(this, 504, 367);
-    utextnose = WheelControls::UnitLabel(this, 279, 401);
+    utext111 = UnitLabel(674, 401);
+    utext121 = UnitLabel(504, 367);
+    utextnose = UnitLabel(279, 401);
     MainField = FixedLayout::Place<QLineEdit>(this, {421, 359, 80, 22});
     Nosefield = FixedLayout::Place<QLineEdit>(this, {196, 393, 80, 22});
     TailField = FixedLayout::Place<QLineEdit>(this, {591, 393, 80, 22});
