@@ -105,6 +105,13 @@ void ToolWindow::paintEvent(QPaintEvent* event)
         QPainter(this).drawPixmap(0, 0, m_backdrop);
 }
 
+bool ToolWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QDialog::event(event);
+}
+
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closedByButton)

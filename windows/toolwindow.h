@@ -37,6 +37,8 @@ protected:
 
     // Runs once, when Instance has built the window.
     virtual void Event_Open() {}
+    // Runs each time the window becomes the active window.
+    virtual void Event_Activate() {}
     // Runs however the window closes.
     virtual void Event_Close() {}
     // The window is closed other than by CloseWindow: by the window manager's close
@@ -64,6 +66,7 @@ protected:
     // Hands the keyboard focus back to the main window's moments list.
     static void FocusMomentsList();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

@@ -224,13 +224,6 @@ void GraphWindow::PushButton2_Action()
     CloseWindow();
 }
 
-bool GraphWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return ToolWindow::event(event);
-}
-
 // The pointer entering a pop-up, or the Tab key reaching it, is the moment before
 // the user looks at its list.
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event)

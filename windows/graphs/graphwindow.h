@@ -32,7 +32,7 @@ public:
     void PopupY_Change();
     void PushButton2_Action();
     void PrintButton_Action();
-    void Event_Activate();
+    void Event_Activate() override;
 
     // The mass solvers on the current glider, all in base units; VaryMass works on
     // this window's Context. Nothing where no mass of moment i answers.
@@ -71,7 +71,6 @@ public:
 
 protected:
     void Event_Open() override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

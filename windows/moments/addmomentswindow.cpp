@@ -107,13 +107,6 @@ void AddMomentsWindow::Event_Close()
     FocusMomentsList();
 }
 
-bool AddMomentsWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return ToolWindow::event(event);
-}
-
 class AddMomentsWindow* AddMomentsWindow()
 {
     return ToolWindow::Instance<class AddMomentsWindow>();

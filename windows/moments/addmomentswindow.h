@@ -19,7 +19,7 @@ public:
     void PushButton1_Action();
     void PushButton2_Action();
     void PopupMenu1_Change();
-    void Event_Activate();
+    void Event_Activate() override;
 
     QPushButton* PushButton1;
     QPushButton* PushButton2;
@@ -29,7 +29,6 @@ public:
 
 protected:
     void Event_Close() override;
-    bool event(QEvent* event) override;
 };
 
 // The one moment-lists window, built when none is open.

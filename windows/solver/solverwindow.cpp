@@ -191,13 +191,6 @@ bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-bool SolverWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return ToolWindow::event(event);
-}
-
 class SolverWindow* SolverWindow()
 {
     return ToolWindow::Instance<class SolverWindow>();

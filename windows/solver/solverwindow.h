@@ -41,7 +41,7 @@ public:
     void Limiter_Action();
     void ResetButton_Action();
     void Indicator1_Open();
-    void Event_Activate();
+    void Event_Activate() override;
     void RefreshSolverPopups();
     double GetSliderAsBase() const;
     int SetSliderFromBase(double value) const;
@@ -100,7 +100,6 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

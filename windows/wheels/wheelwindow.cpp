@@ -321,13 +321,6 @@ void WheelWindow::Event_Activate()
     Fill(current, current == m_basis.glider ? UntickedMoments() : std::vector<std::shared_ptr<Moment>>{});
 }
 
-bool WheelWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return ToolWindow::event(event);
-}
-
 class WheelWindow* WheelWindow()
 {
     return ToolWindow::Instance<class WheelWindow>();

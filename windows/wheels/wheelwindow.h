@@ -40,7 +40,7 @@ public:
     void ArmField_KeyDown(int key);
     void ArmField_GotFocus(QLineEdit* field);
     void ArmField_LostFocus();
-    void Event_Activate();
+    void Event_Activate() override;
 
     QTableWidget* Listbox1;
     QPushButton* BevelButton1;
@@ -70,7 +70,6 @@ signals:
 
 protected:
     void Event_Open() override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
