@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,7 @@ struct Number {
     qsizetype start = 0;
     qsizetype length = 0;
     bool exact = false;
+    bool outOfRange = false;  // read as 0, as from_chars refuses it
     double value = 0.0;
 };
 
@@ -53,6 +55,30 @@ constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 // More digits than a 64-bit whole number holds.
 constexpr int kMostDigits = 19;
+// The largest Double lies below 10^309.
+constexpr int kLargestDigits = 309;
+
+// Past the digits from `at`: a long run eight characters at a time, as a damaged
+// text may hold numbers of a million digits.
+template <typename Char>
+qsizetype SkipDigits(const Char* text, qsizetype at, qsizetype size)
+{
+    if constexpr (sizeof(Char) == 1) {
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+        constexpr std::uint64_t kZeros = 0x3030303030303030;
+        constexpr std::uint64_t kToNines = 0x0606060606060606;
+        for (; size - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + at, sizeof word);
+            // Each byte is "0" to "9" exactly when it and it plus 6 both lie in 0x30-0x3F.
+            if ((word & kHigh) != kZeros || ((word + kToNines) & kHigh) != kZeros)
+                break;
+        }
+    }
+    while (at < size && IsDigit(text[at]))
+        ++at;
+    return at;
+}
 
 template <typename Char>
 Number Scan(const Char* text, qsizetype size)
@@ -69,34 +95,51 @@ Number Scan(const Char* text, qsizetype size)
     qsizetype digits = 0;
     qsizetype exponent = 0;
     const qsizetype integerStart = at;
-    for (; at < size && IsDigit(text[at]); ++at, ++digits)
-        whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
-    bool any = at > integerStart;
+    for (; at < size && IsDigit(text[at]) && digits < kMostDigits; ++at, ++digits)
+        whole = whole * 10 + (text[at] - '0');
+    at = SkipDigits(text, at, size);
+    const qsizetype integerDigits = at - integerStart;
+    digits = integerDigits;
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < integerDigits && text[integerStart + leadingZeros] == '0')
+        ++leadingZeros;
+    bool any = integerDigits > 0;
     if (at < size && text[at] == '.') {
         const qsizetype fractionStart = ++at;
-        for (; at < size && IsDigit(text[at]); ++at, ++digits, --exponent)
-            whole = digits < kMostDigits ? whole * 10 + (text[at] - '0') : whole;
+        for (; at < size && IsDigit(text[at]) && digits < kMostDigits; ++at, ++digits, --exponent)
+            whole = whole * 10 + (text[at] - '0');
+        const qsizetype read = at;
+        at = SkipDigits(text, at, size);
+        digits += at - read;
         any = any || at > fractionStart;
     }
     if (!any)
         return {};
     bool exponentFits = true;
+    int written = 0;
     if (at < size && (text[at] == 'e' || text[at] == 'E')) {
         qsizetype e = at + 1;
         const bool below = e < size && text[e] == '-';
         if (e < size && (text[e] == '+' || text[e] == '-'))
             ++e;
         const qsizetype exponentStart = e;
-        int written = 0;
         for (; e < size && IsDigit(text[e]); ++e)
             written = e - exponentStart < 4 ? written * 10 + (text[e] - '0') : written;
         if (e > exponentStart) {
             exponentFits = e - exponentStart <= 4;
-            exponent += below ? -written : written;
+            written = below ? -written : written;
+            exponent += written;
             at = e;
+        } else {
+            written = 0;
         }
     }
     number.length = at - number.start;
+    // A whole part of more digits than the largest Double has is out of range,
+    // however many digits follow: read as such without converting them all.
+    number.outOfRange = exponentFits && integerDigits - leadingZeros + written > kLargestDigits;
+    if (number.outOfRange)
+        return number;
     number.exact = exponentFits && digits <= kMostDigits && whole <= kExactWhole
         && exponent >= -kExactPower && exponent <= kExactPower;
     if (number.exact) {
@@ -121,7 +164,7 @@ double FromChars(const char* number, qsizetype length)
 double Read(QStringView text)
 {
     const Number found = Scan(text.utf16(), text.size());
-    if (found.length == 0 || found.exact)
+    if (found.length == 0 || found.exact || found.outOfRange)
         return found.value;
     // The number is made of ASCII characters only; most fit the buffer on the stack.
     std::array<char, 64> small;
@@ -139,7 +182,7 @@ double Read(QStringView text)
 double Read(QLatin1StringView text)
 {
     const Number found = Scan(text.data(), text.size());
-    if (found.length == 0 || found.exact)
+    if (found.length == 0 || found.exact || found.outOfRange)
         return found.value;
     return FromChars(text.data() + found.start, found.length);
 }

@@ -99,6 +99,40 @@ private slots:
         }
     }
 
+    // Long digit runs are skipped a word at a time, and whole parts beyond the largest
+    // Double are refused without converting them: the same Double as from_chars gives
+    // (0 where it refuses), around each border.
+    void longNumbersReadAsFromChars_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray sevens(500, '7');
+        QTest::newRow("309 whole digits, in range") << QByteArray(309, '1');
+        QTest::newRow("309 whole digits, beyond") << QByteArray(309, '9');
+        QTest::newRow("310 whole digits") << QByteArray(310, '1');
+        QTest::newRow("leading zeros do not count") << QByteArray(400, '0') + "15";
+        QTest::newRow("exponent brings it down") << sevens + "e-200";
+        QTest::newRow("exponent lifts it past") << QByteArray(300, '7') + "e10";
+        QTest::newRow("exponent lifts it to the border") << QByteArray(300, '1') + "e8";
+        QTest::newRow("negative") << "-" + sevens;
+        QTest::newRow("long fraction") << "12345678901234567." + sevens;
+        QTest::newRow("tiny") << "0." + QByteArray(400, '0') + "1";
+        QTest::newRow("digits ended by a letter") << sevens + "x";
+        QTest::newRow("digits ended within a word") << QByteArray(21, '3') + "." + "5a";
+        QTest::newRow("half a million digits") << QByteArray(500'000, '7');
+    }
+    void longNumbersReadAsFromChars()
+    {
+        QFETCH(QByteArray, text);
+        double expected = 0;
+        const auto result = std::from_chars(text.constData(), text.constData() + text.size(), expected);
+        if (result.ec != std::errc() || !std::isfinite(expected))
+            expected = 0;
+        const double read = NumberText::Read(QLatin1StringView(text));
+        const double readWide = NumberText::Read(QString::fromLatin1(text));
+        QCOMPARE(read, expected);
+        QCOMPARE(readWide, expected);
+    }
+
     void readIgnoresTheLocale()
     {
         const QLocale saved;
