@@ -1,5 +1,7 @@
 #include "numbers/numbertext.h"
 
+#include "numbers/shortestdecimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +24,8 @@ int WriteLatin1(std::array<char, MaxLength>& buffer, double value)
         buffer[0] = '0';
         return 1;
     }
+    if (const auto length = ShortestDecimal::Write(buffer.data(), value))
+        return *length;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed);
     return static_cast<int>(result.ptr - buffer.data());
