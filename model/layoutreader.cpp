@@ -2,29 +2,11 @@
 
 #include "model/elementtext.h"
 
-#include <cstring>
 
 LayoutReader::LayoutReader(QByteArrayView text, TextBytes::Encoding encoding)
     : m_text(text)
     , m_encoding(encoding)
 {
-}
-
-bool LayoutReader::Take(QLatin1StringView expected)
-{
-    if (m_text.size() - m_at < expected.size()
-        || std::memcmp(m_text.data() + m_at, expected.data(), expected.size()) != 0)
-        return false;
-    m_at += expected.size();
-    return true;
-}
-
-bool LayoutReader::Take(char expected)
-{
-    if (m_at == m_text.size() || m_text[m_at] != expected)
-        return false;
-    ++m_at;
-    return true;
 }
 
 bool LayoutReader::Take(Tag tag, QByteArrayView& value)
@@ -41,6 +23,14 @@ bool LayoutReader::Take(Tag tag, QByteArrayView& value)
     return false;
 }
 
+// A number ends before the "<" that ends its value, so the leading number of the text
+// from the value on is the value's: read so, its digits are taken eight at a time up
+// to the end of the value.
+QByteArrayView LayoutReader::From(QByteArrayView value) const
+{
+    return m_text.sliced(value.data() - m_text.data());
+}
+
 bool LayoutReader::Read(Tag tag, QString& value)
 {
     QByteArrayView text;
@@ -55,7 +45,7 @@ bool LayoutReader::Read(Tag tag, double& value)
     QByteArrayView text;
     if (!Take(tag, text))
         return false;
-    value = ElementText::ReadNumber(text);
+    value = ElementText::ReadNumber(From(text));
     return true;
 }
 
@@ -64,7 +54,7 @@ bool LayoutReader::Read(Tag tag, std::int32_t& value)
     QByteArrayView text;
     if (!Take(tag, text))
         return false;
-    value = ElementText::ReadWhole(text);
+    value = ElementText::ReadWhole(From(text));
     return true;
 }
 

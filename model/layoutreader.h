@@ -19,8 +19,22 @@ public:
     // The text must outlive the reader.
     LayoutReader(QByteArrayView text, TextBytes::Encoding encoding);
 
-    bool Take(QLatin1StringView expected);
-    bool Take(char expected);
+    // Inlined: they run for every tag text of a document.
+    bool Take(QLatin1StringView expected)
+    {
+        if (m_text.size() - m_at < expected.size()
+            || !TextBytes::SameBytes(m_text.data() + m_at, expected.data(), expected.size()))
+            return false;
+        m_at += expected.size();
+        return true;
+    }
+    bool Take(char expected)
+    {
+        if (m_at == m_text.size() || m_text[m_at] != expected)
+            return false;
+        ++m_at;
+        return true;
+    }
     // An element of the tag whose value holds no "<".
     bool Take(Tag tag, QByteArrayView& value);
     // An element's value in each value form.
@@ -32,6 +46,8 @@ public:
     QString Decoded(QByteArrayView part) const { return TextBytes::Decoded(part, m_encoding); }
 
 private:
+    QByteArrayView From(QByteArrayView value) const;
+
     QByteArrayView m_text;
     TextBytes::Encoding m_encoding;
     qsizetype m_at = 0;

@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 // A document text read as the file's bytes, in UTF-8 or Latin-1, without making the
 // wider text: "<", "/" and ">" are single bytes in both, and no byte of a longer
@@ -36,6 +37,34 @@ inline QString Decoded(QByteArrayView part, Encoding encoding)
     while (at < size && bytes[at] != '<')
         ++at;
     return at;
+}
+
+// Nearly every fragment compared is a tag text or a number, of a few bytes: compared
+// in words of fixed size, overlapping, rather than by a call each.
+template <typename Word>
+bool SameWords(const char* a, const char* b, qsizetype size)
+{
+    Word first[2];
+    Word last[2];
+    std::memcpy(&first[0], a, sizeof(Word));
+    std::memcpy(&first[1], b, sizeof(Word));
+    std::memcpy(&last[0], a + size - sizeof(Word), sizeof(Word));
+    std::memcpy(&last[1], b + size - sizeof(Word), sizeof(Word));
+    return first[0] == first[1] && last[0] == last[1];
+}
+
+inline bool SameBytes(const char* a, const char* b, qsizetype size)
+{
+    if (size > 32)
+        return std::memcmp(a, b, size) == 0;
+    if (size > 16)
+        return SameWords<std::uint64_t>(a, b, 16)
+            && SameWords<std::uint64_t>(a + size - 16, b + size - 16, 16);
+    if (size >= 8)
+        return SameWords<std::uint64_t>(a, b, size);
+    if (size >= 4)
+        return SameWords<std::uint32_t>(a, b, size);
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
 }

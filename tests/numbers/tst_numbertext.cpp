@@ -177,8 +177,13 @@ private slots:
             std::from_chars(text.constData(), text.constData() + text.size(), expected);
             const double read = NumberText::Read(QLatin1StringView(text));
             const double readWide = NumberText::Read(QString::fromLatin1(text));
+            // As in a document, where the digits are read a word at a time past the
+            // value's end.
+            const QByteArray inElement = text + "</Mass>\r<MaxMass>7";
+            const double readInElement = NumberText::Read(QLatin1StringView(inElement));
             if (std::memcmp(&read, &expected, sizeof read) != 0
-                || std::memcmp(&readWide, &expected, sizeof read) != 0)
+                || std::memcmp(&readWide, &expected, sizeof read) != 0
+                || std::memcmp(&readInElement, &expected, sizeof read) != 0)
                 QFAIL(text.constData());
         }
     }
