@@ -31,38 +31,32 @@ QByteArrayView LayoutReader::From(QByteArrayView value) const
     return m_text.sliced(value.data() - m_text.data());
 }
 
-bool LayoutReader::Read(Tag tag, QString& value)
+template <typename Convert>
+bool LayoutReader::ReadValue(Tag tag, Convert convert)
 {
     QByteArrayView text;
     if (!Take(tag, text))
         return false;
-    value = Decoded(text);
+    convert(text);
     return true;
+}
+
+bool LayoutReader::Read(Tag tag, QString& value)
+{
+    return ReadValue(tag, [&](QByteArrayView text) { value = Decoded(text); });
 }
 
 bool LayoutReader::Read(Tag tag, double& value)
 {
-    QByteArrayView text;
-    if (!Take(tag, text))
-        return false;
-    value = ElementText::ReadNumber(From(text));
-    return true;
+    return ReadValue(tag, [&](QByteArrayView text) { value = ElementText::ReadNumber(From(text)); });
 }
 
 bool LayoutReader::Read(Tag tag, std::int32_t& value)
 {
-    QByteArrayView text;
-    if (!Take(tag, text))
-        return false;
-    value = ElementText::ReadWhole(From(text));
-    return true;
+    return ReadValue(tag, [&](QByteArrayView text) { value = ElementText::ReadWhole(From(text)); });
 }
 
 bool LayoutReader::Read(Tag tag, bool& value)
 {
-    QByteArrayView text;
-    if (!Take(tag, text))
-        return false;
-    value = ElementText::ReadBoolean(text);
-    return true;
+    return ReadValue(tag, [&](QByteArrayView text) { value = ElementText::ReadBoolean(text); });
 }

@@ -46,6 +46,8 @@ public:
     QString Decoded(QByteArrayView part) const { return TextBytes::Decoded(part, m_encoding); }
 
 private:
+    template <typename Convert>
+    bool ReadValue(Tag tag, Convert convert);
     QByteArrayView From(QByteArrayView value) const;
 
     QByteArrayView m_text;
