@@ -3,10 +3,9 @@
 #include "model/documenttext.h"
 
 #include "model/dialogs.h"
+#include "model/documentparts.h"
 #include "model/documentfile.h"
 #include "model/globe.h"
-#include "model/readbudget.h"
-#include "model/recordtext.h"
 #include "model/tagscan.h"
 
 #include <QByteArray>
@@ -16,7 +15,7 @@ namespace File {
 
 namespace {
 
-using Gliders = std::vector<std::shared_ptr<Glider>>;
+using Gliders = DocumentParts::Gliders;
 
 const QString kNewerButCompatible = QStringLiteral(
     "This document is newer than the application opening it.  The document is compatible, "
@@ -48,33 +47,6 @@ bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Versions are ASCII, which no other character matches in any case: a value of
-// another length is another text, and is not decoded.
-bool SameText(const TagScan& scan, QByteArrayView value, const QString& version)
-{
-    return value.size() == version.size() && SameText(scan.Decoded(value), version);
-}
-
-// Nothing when the text is too damaged to read within its budget.
-std::optional<Gliders> ReadGliders(const TagScan& scan)
-{
-    Gliders gliders;
-    ReadBudget budget(scan.Whole().end);
-    // Every opening text makes a glider: a text of openings alone is refused at once.
-    const qsizetype count = scan.Count(Tag::Glider, scan.Whole());
-    if (!budget.SpendObjects(count, sizeof(Glider)))
-        return std::nullopt;
-    scan.ForEachValue(Tag::Glider, scan.Whole(), [&](TagScan::Range value) {
-        auto glider = std::make_shared<Glider>();
-        RecordText::ReadGlider(*glider, scan, value, budget);
-        gliders.push_back(std::move(glider));
-        return !budget.Spent();
-    });
-    if (budget.Spent())
-        return std::nullopt;
-    return gliders;
-}
-
 void TakeGliders(Gliders gliders)
 {
     if (!Importing)
@@ -84,9 +56,8 @@ void TakeGliders(Gliders gliders)
         Globe::GList.push_back(std::move(glider));
 }
 
-void TakePageSetup(const TagScan& scan)
+void TakePageSetup(QByteArrayView value)
 {
-    const QByteArrayView value = scan.Text(scan.Value(Tag::PageSetup, scan.Whole()));
     if (value.isEmpty())
         return;
     // A character outside ASCII is no base64 in any encoding.
@@ -104,25 +75,13 @@ bool Refuse(const QString& message)
     return false;
 }
 
-bool Take(std::optional<Gliders> gliders, const TagScan& scan)
+bool Take(DocumentParts& parts)
 {
-    if (!gliders)
+    if (!parts.gliders)
         return Refuse(kDamaged);
-    TakeGliders(std::move(*gliders));
-    TakePageSetup(scan);
+    TakeGliders(std::move(*parts.gliders));
+    TakePageSetup(parts.pageSetup);
     return true;
-}
-
-bool ListsRunningVersion(const TagScan& scan)
-{
-    const TagScan::Range compatibility = scan.Value(Tag::Compatibility, scan.Whole());
-    const QString running = RunningVersion();
-    bool listed = false;
-    scan.ForEachValue(Tag::Version, compatibility, [&](TagScan::Range version) {
-        listed = SameText(scan, scan.Text(version), running);
-        return !listed;
-    });
-    return listed;
 }
 
 std::shared_ptr<Moment> FirstNamedEmptyGlider(const Glider& glider)
@@ -142,7 +101,7 @@ void AddEmptyGlider(Glider& glider)
 
 // A 1.0.0 document did not mark the Empty Glider moment. Only the gliders of the
 // file are repaired; the document's own are none of its business.
-bool RepairVersion100(const TagScan& scan)
+bool RepairVersion100(DocumentParts& parts)
 {
     const Dialogs::Answer answer =
         TheDialogs().Ask(kAddEmptyGlider, Dialogs::Buttons::YesNoCancel, Dialogs::Icon::None);
@@ -150,10 +109,9 @@ bool RepairVersion100(const TagScan& scan)
         Importing = false;
         return false;
     }
-    std::optional<Gliders> gliders = ReadGliders(scan);
-    if (!gliders)
+    if (!parts.gliders)
         return Refuse(kDamaged);
-    for (const auto& glider : *gliders) {
+    for (const auto& glider : *parts.gliders) {
         if (const auto emptyGlider = FirstNamedEmptyGlider(*glider))
             emptyGlider->Type = 1;
         else if (answer == Dialogs::Answer::Yes)
@@ -161,41 +119,40 @@ bool RepairVersion100(const TagScan& scan)
         else
             return Refuse(kLacksEmptyGlider);
     }
-    return Take(std::move(gliders), scan);
+    return Take(parts);
 }
 
-bool ReadScanned(const TagScan& scan)
+bool ReadParts(DocumentParts parts)
 {
-    const QByteArrayView version = scan.Text(scan.Value(Tag::DocumentVersion, scan.Whole()));
-    if (SameText(scan, version, RunningVersion()))
-        return Take(ReadGliders(scan), scan);
-    if (ListsRunningVersion(scan)) {
+    if (parts.VersionIs(RunningVersion()))
+        return Take(parts);
+    if (parts.listsRunningVersion) {
         TheDialogs().Message(kNewerButCompatible);
-        return Take(ReadGliders(scan), scan);
+        return Take(parts);
     }
     TheDialogs().Message(kOlder);
-    if (version.isEmpty())
+    if (parts.version.isEmpty())
         return Refuse(kBeta);
-    if (SameText(scan, version, kRepairedVersion))
-        return RepairVersion100(scan);
+    if (parts.VersionIs(kRepairedVersion))
+        return RepairVersion100(parts);
     return Refuse(kIncompatible);
 }
 
-bool ReadAllScanned(const TagScan& scan)
+bool ReadAllParts(DocumentParts parts)
 {
-    auto gliders = ReadGliders(scan);
-    if (!gliders) {
+    if (!parts.gliders) {
         Importing = false;
         return false;
     }
-    TakeGliders(std::move(*gliders));
+    TakeGliders(std::move(*parts.gliders));
     return true;
 }
 
-TagScan ScanOfFile(const QByteArray& fileBytes)
+DocumentParts PartsOfFile(const QByteArray& fileBytes)
 {
     const DocumentFile::Content content = DocumentFile::ContentOf(fileBytes);
-    return TagScan(content.text, content.latin1 ? TagScan::Encoding::Latin1 : TagScan::Encoding::Utf8);
+    return DocumentParts::Of(content.text, content.latin1 ? TextBytes::Encoding::Latin1
+                                                          : TextBytes::Encoding::Utf8);
 }
 
 }
@@ -203,29 +160,30 @@ TagScan ScanOfFile(const QByteArray& fileBytes)
 bool ReadDocument(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return ReadScanned(TagScan(utf8, TagScan::Encoding::Utf8));
+    return ReadParts(DocumentParts::Of(utf8, TextBytes::Encoding::Utf8));
 }
 
 bool ReadDocumentFile(const QByteArray& fileBytes)
 {
-    return ReadScanned(ScanOfFile(fileBytes));
+    return ReadParts(PartsOfFile(fileBytes));
 }
 
 bool ReadAllGliders(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return ReadAllScanned(TagScan(utf8, TagScan::Encoding::Utf8));
+    return ReadAllParts(DocumentParts::Of(utf8, TextBytes::Encoding::Utf8));
 }
 
 bool ReadAllGlidersOfFile(const QByteArray& fileBytes)
 {
-    return ReadAllScanned(ScanOfFile(fileBytes));
+    return ReadAllParts(PartsOfFile(fileBytes));
 }
 
 void ReadPageSetup(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    TakePageSetup(TagScan(utf8, TagScan::Encoding::Utf8));
+    const TagScan scan(utf8, TagScan::Encoding::Utf8);
+    TakePageSetup(scan.Text(scan.Value(Tag::PageSetup, scan.Whole())));
 }
 
 }

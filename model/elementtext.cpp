@@ -1,6 +1,7 @@
 #include "model/elementtext.h"
 
 #include "numbers/numbertext.h"
+#include "numbers/wholenumber.h"
 
 namespace ElementText {
 
@@ -30,6 +31,22 @@ void WriteBoolean(TextOut& out, Tag tag, bool value)
     out.Append(DocumentTags::OpeningText(tag));
     out.Append(value ? QLatin1StringView("true") : QLatin1StringView("false"));
     out.Append(DocumentTags::ClosingText(tag));
+}
+
+double ReadNumber(QByteArrayView value)
+{
+    return NumberText::Read(QLatin1StringView(value));
+}
+
+std::int32_t ReadWhole(QByteArrayView value)
+{
+    return WholeNumber::Truncate(ReadNumber(value)).value_or(0);
+}
+
+bool ReadBoolean(QByteArrayView value)
+{
+    const QLatin1StringView text(value);
+    return text.size() == 4 && text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
 }
 
 }

@@ -1,7 +1,6 @@
 #include "model/firstelements.h"
 
-#include "numbers/numbertext.h"
-#include "numbers/wholenumber.h"
+#include "model/elementtext.h"
 
 #include <algorithm>
 
@@ -52,13 +51,11 @@ QByteArrayView FirstElements::Text(Tag tag) const
     return m_scan.Text(m_begin[index], m_end[index]);
 }
 
-// Read as Latin-1 whatever the encoding: numbers and "true" are ASCII, and a byte
-// outside ASCII is no part of either in any encoding. A long number is walked twice:
-// once to find where it ends, once to convert it.
-QLatin1StringView FirstElements::Read(Tag tag) const
+// A long number is walked twice: once to find where it ends, once to convert it.
+QByteArrayView FirstElements::Read(Tag tag) const
 {
     const QByteArrayView text = Text(tag);
-    return m_budget.SpendRead(2 * text.size()) ? QLatin1StringView(text) : QLatin1StringView();
+    return m_budget.SpendRead(2 * text.size()) ? text : QByteArrayView();
 }
 
 QString FirstElements::ReadText(Tag tag) const
@@ -69,16 +66,15 @@ QString FirstElements::ReadText(Tag tag) const
 
 double FirstElements::ReadNumber(Tag tag) const
 {
-    return NumberText::Read(Read(tag));
+    return ElementText::ReadNumber(Read(tag));
 }
 
 std::int32_t FirstElements::ReadWhole(Tag tag) const
 {
-    return WholeNumber::Truncate(ReadNumber(tag)).value_or(0);
+    return ElementText::ReadWhole(Read(tag));
 }
 
 bool FirstElements::ReadBoolean(Tag tag) const
 {
-    const QLatin1StringView text = Read(tag);
-    return text.size() == 4 && text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0;
+    return ElementText::ReadBoolean(Read(tag));
 }

@@ -29,11 +29,10 @@ public:
     // Only the tags in `read` may be read: the search stops once each has its value.
     FirstElements(const TagScan& scan, TagScan::Range within, ReadBudget& budget, Tags read);
 
+    // In the value forms of ElementText.
     QString ReadText(Tag tag) const;
     double ReadNumber(Tag tag) const;
-    // Read as a number and cut toward zero; 0 when it does not fit in 32 bits.
     std::int32_t ReadWhole(Tag tag) const;
-    // True exactly when the value is "true", the case of letters ignored.
     bool ReadBoolean(Tag tag) const;
 
 private:
@@ -41,7 +40,7 @@ private:
     qsizetype FindInOnePass(Tags read);
     QByteArrayView Text(Tag tag) const;
     // The value's text once its reading is paid for; empty when the budget is spent.
-    QLatin1StringView Read(Tag tag) const;
+    QByteArrayView Read(Tag tag) const;
 
     const TagScan& m_scan;
     TagScan::Range m_within;

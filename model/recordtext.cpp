@@ -3,6 +3,7 @@
 #include "model/elementtext.h"
 #include "model/firstelements.h"
 #include "model/glider.h"
+#include "model/layoutreader.h"
 
 using namespace ElementText;
 
@@ -10,37 +11,112 @@ namespace RecordText {
 
 namespace {
 
-constexpr FirstElements::Tags kGliderTags = FirstElements::Set({
-    Tag::CallSign, Tag::CGAftLimit, Tag::CGForwardLimit, Tag::CGEnvelope, Tag::Description,
-    Tag::EmptyMainWeight, Tag::EmptyNoseWeight, Tag::EmptyTailWeight, Tag::MainWheelArm,
-    Tag::MaxGross, Tag::MomentIndex, Tag::Name, Tag::TailDragger, Tag::NoseWheelArm,
-    Tag::TailWheelArm, Tag::Units, Tag::WingArea, Tag::Locked});
-constexpr FirstElements::Tags kMomentTags = FirstElements::Set({
-    Tag::Name, Tag::Arm, Tag::Liquid, Tag::Mass, Tag::MaxMass, Tag::MinMass, Tag::Type,
-    Tag::Locked});
+// A glider's fields in the order the text holds them, each with its tag: the writer
+// and both readers go through this list.
+template <typename G, typename Visit>
+void ForEachField(G& glider, Visit visit)
+{
+    visit(Tag::CallSign, glider.CallSign);
+    visit(Tag::CGAftLimit, glider.CGAftLimit);
+    visit(Tag::CGForwardLimit, glider.CGForwardLimit);
+    visit(Tag::CGEnvelope, glider.CGEnvelope);
+    visit(Tag::Description, glider.Description);
+    visit(Tag::EmptyMainWeight, glider.EmptyMainWeight);
+    visit(Tag::EmptyNoseWeight, glider.EmptyNoseWeight);
+    visit(Tag::EmptyTailWeight, glider.EmptyTailWeight);
+    visit(Tag::MainWheelArm, glider.MainWheelArm);
+    visit(Tag::MaxGross, glider.MaxGross);
+    visit(Tag::MomentIndex, glider.MomentIndex);
+    visit(Tag::Name, glider.Name);
+    visit(Tag::TailDragger, glider.TailDragger);
+    visit(Tag::NoseWheelArm, glider.NoseWheelArm);
+    visit(Tag::TailWheelArm, glider.TailWheelArm);
+    visit(Tag::Units, glider.Units);
+    visit(Tag::WingArea, glider.WingArea);
+    visit(Tag::Locked, glider.Locked);
+}
+
+template <typename M, typename Visit>
+void ForEachMomentField(M& moment, Visit visit)
+{
+    visit(Tag::Name, moment.Name);
+    visit(Tag::Arm, moment.Arm);
+    visit(Tag::Liquid, moment.Liquid);
+    visit(Tag::Mass, moment.Mass);
+    visit(Tag::MaxMass, moment.MaxMass);
+    visit(Tag::MinMass, moment.MinMass);
+    visit(Tag::Type, moment.Type);
+    visit(Tag::Locked, moment.Locked);
+}
+
+template <typename Record, typename ForEach>
+FirstElements::Tags TagsOf(ForEach forEach)
+{
+    Record record;
+    FirstElements::Tags tags = 0;
+    forEach(record, [&](Tag tag, const auto&) { tags |= FirstElements::Set({tag}); });
+    return tags;
+}
+
+const FirstElements::Tags kGliderTags = TagsOf<Glider>([](Glider& glider, auto visit) {
+    ForEachField(glider, visit);
+});
+const FirstElements::Tags kMomentTags = TagsOf<Moment>([](Moment& moment, auto visit) {
+    ForEachMomentField(moment, visit);
+});
+
+void Write(TextOut& out, Tag tag, const QString& value)
+{
+    WriteText(out, tag, value);
+}
+
+void Write(TextOut& out, Tag tag, double value)
+{
+    WriteNumber(out, tag, value);
+}
+
+void Write(TextOut& out, Tag tag, std::int32_t value)
+{
+    WriteWhole(out, tag, value);
+}
+
+void Write(TextOut& out, Tag tag, bool value)
+{
+    WriteBoolean(out, tag, value);
+}
+
+void Read(const FirstElements& first, Tag tag, QString& value)
+{
+    value = first.ReadText(tag);
+}
+
+void Read(const FirstElements& first, Tag tag, double& value)
+{
+    value = first.ReadNumber(tag);
+}
+
+void Read(const FirstElements& first, Tag tag, std::int32_t& value)
+{
+    value = first.ReadWhole(tag);
+}
+
+void Read(const FirstElements& first, Tag tag, bool& value)
+{
+    value = first.ReadBoolean(tag);
+}
+
+bool ReadMomentAsLaidOut(Moment& moment, LayoutReader& in)
+{
+    bool read = in.Take(DocumentTags::OpeningText(Tag::Moment));
+    ForEachMomentField(moment, [&](Tag tag, auto& value) { read = read && in.Read(tag, value); });
+    return read && in.Take(DocumentTags::ClosingText(Tag::Moment)) && in.Take('\r');
+}
 
 }
 
 void WriteGlider(TextOut& out, const Glider& glider)
 {
-    WriteText(out, Tag::CallSign, glider.CallSign);
-    WriteNumber(out, Tag::CGAftLimit, glider.CGAftLimit);
-    WriteNumber(out, Tag::CGForwardLimit, glider.CGForwardLimit);
-    WriteBoolean(out, Tag::CGEnvelope, glider.CGEnvelope);
-    WriteText(out, Tag::Description, glider.Description);
-    WriteNumber(out, Tag::EmptyMainWeight, glider.EmptyMainWeight);
-    WriteNumber(out, Tag::EmptyNoseWeight, glider.EmptyNoseWeight);
-    WriteNumber(out, Tag::EmptyTailWeight, glider.EmptyTailWeight);
-    WriteNumber(out, Tag::MainWheelArm, glider.MainWheelArm);
-    WriteNumber(out, Tag::MaxGross, glider.MaxGross);
-    WriteWhole(out, Tag::MomentIndex, glider.MomentIndex);
-    WriteText(out, Tag::Name, glider.Name);
-    WriteBoolean(out, Tag::TailDragger, glider.TailDragger);
-    WriteNumber(out, Tag::NoseWheelArm, glider.NoseWheelArm);
-    WriteNumber(out, Tag::TailWheelArm, glider.TailWheelArm);
-    WriteWhole(out, Tag::Units, glider.Units);
-    WriteNumber(out, Tag::WingArea, glider.WingArea);
-    WriteBoolean(out, Tag::Locked, glider.Locked);
+    ForEachField(glider, [&](Tag tag, const auto& value) { Write(out, tag, value); });
     out.Append(u'\r');
     for (const auto& moment : glider.M) {
         out.Append(DocumentTags::OpeningText(Tag::Moment));
@@ -52,37 +128,13 @@ void WriteGlider(TextOut& out, const Glider& glider)
 
 void WriteMoment(TextOut& out, const Moment& moment)
 {
-    WriteText(out, Tag::Name, moment.Name);
-    WriteNumber(out, Tag::Arm, moment.Arm);
-    WriteBoolean(out, Tag::Liquid, moment.Liquid);
-    WriteNumber(out, Tag::Mass, moment.Mass);
-    WriteNumber(out, Tag::MaxMass, moment.MaxMass);
-    WriteNumber(out, Tag::MinMass, moment.MinMass);
-    WriteWhole(out, Tag::Type, moment.Type);
-    WriteBoolean(out, Tag::Locked, moment.Locked);
+    ForEachMomentField(moment, [&](Tag tag, const auto& value) { Write(out, tag, value); });
 }
 
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
     const FirstElements first(scan, value, budget, kGliderTags);
-    glider.CallSign = first.ReadText(Tag::CallSign);
-    glider.CGAftLimit = first.ReadNumber(Tag::CGAftLimit);
-    glider.CGForwardLimit = first.ReadNumber(Tag::CGForwardLimit);
-    glider.CGEnvelope = first.ReadBoolean(Tag::CGEnvelope);
-    glider.Description = first.ReadText(Tag::Description);
-    glider.EmptyMainWeight = first.ReadNumber(Tag::EmptyMainWeight);
-    glider.EmptyNoseWeight = first.ReadNumber(Tag::EmptyNoseWeight);
-    glider.EmptyTailWeight = first.ReadNumber(Tag::EmptyTailWeight);
-    glider.MainWheelArm = first.ReadNumber(Tag::MainWheelArm);
-    glider.MaxGross = first.ReadNumber(Tag::MaxGross);
-    glider.MomentIndex = first.ReadWhole(Tag::MomentIndex);
-    glider.Name = first.ReadText(Tag::Name);
-    glider.TailDragger = first.ReadBoolean(Tag::TailDragger);
-    glider.NoseWheelArm = first.ReadNumber(Tag::NoseWheelArm);
-    glider.TailWheelArm = first.ReadNumber(Tag::TailWheelArm);
-    glider.Units = first.ReadWhole(Tag::Units);
-    glider.WingArea = first.ReadNumber(Tag::WingArea);
-    glider.Locked = first.ReadBoolean(Tag::Locked);
+    ForEachField(glider, [&](Tag tag, auto& field) { Read(first, tag, field); });
     glider.M.clear();
     // Every opening text in the value makes a moment: overlapping gliders that would
     // make too many are stopped before the first.
@@ -101,14 +153,22 @@ void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadB
 void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget)
 {
     const FirstElements first(scan, value, budget, kMomentTags);
-    moment.Name = first.ReadText(Tag::Name);
-    moment.Arm = first.ReadNumber(Tag::Arm);
-    moment.Liquid = first.ReadBoolean(Tag::Liquid);
-    moment.Mass = first.ReadNumber(Tag::Mass);
-    moment.MaxMass = first.ReadNumber(Tag::MaxMass);
-    moment.MinMass = first.ReadNumber(Tag::MinMass);
-    moment.Type = first.ReadWhole(Tag::Type);
-    moment.Locked = first.ReadBoolean(Tag::Locked);
+    ForEachMomentField(moment, [&](Tag tag, auto& field) { Read(first, tag, field); });
+}
+
+bool ReadGliderAsLaidOut(Glider& glider, LayoutReader& in)
+{
+    bool read = in.Take(DocumentTags::OpeningText(Tag::Glider));
+    ForEachField(glider, [&](Tag tag, auto& value) { read = read && in.Read(tag, value); });
+    if (!read || !in.Take('\r'))
+        return false;
+    while (!in.Take(DocumentTags::ClosingText(Tag::Glider))) {
+        auto moment = std::make_shared<Moment>();
+        if (!ReadMomentAsLaidOut(*moment, in))
+            return false;
+        glider.M.push_back(std::move(moment));
+    }
+    return true;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "model/textout.h"
 
 class Glider;
+class LayoutReader;
 class Moment;
 
 // The values of a glider's and a moment's elements in the document text. The
@@ -20,5 +21,8 @@ void WriteMoment(TextOut& out, const Moment& moment);
 // early once the budget is spent.
 void ReadGlider(Glider& glider, const TagScan& scan, TagScan::Range value, ReadBudget& budget);
 void ReadMoment(Moment& moment, const TagScan& scan, TagScan::Range value, ReadBudget& budget);
+// A Glider element laid out as the writer lays it out, read from the front: false,
+// with the glider half read, when the text is laid out otherwise.
+bool ReadGliderAsLaidOut(Glider& glider, LayoutReader& in);
 
 }

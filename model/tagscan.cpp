@@ -79,7 +79,7 @@ int Group(Tag tag, bool closing)
 
 QString TagScan::Decoded(QByteArrayView part) const
 {
-    return m_encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
+    return TextBytes::Decoded(part, m_encoding);
 }
 
 // The common case read two words at a time: a name of ASCII characters ending in ">"
@@ -107,26 +107,6 @@ QString TagScan::Decoded(QByteArrayView part) const
     constexpr std::uint64_t kSmall = 0x2020202020202020;
     name = {(low | kSmall) & lowMask, (high | kSmall) & highMask, length};
     return true;
-}
-
-// Where the next "<" from `at` stands; the text's size for none. A value lasts some
-// ten bytes, too few for a call of memchr to pay: looked for a word at a time.
-[[gnu::always_inline]] inline qsizetype TagScan::NextAngle(qsizetype at) const
-{
-    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
-    constexpr std::uint64_t kAngles = 0x3C3C3C3C3C3C3C3C;
-    const qsizetype size = m_text.size();
-    const auto bytes = reinterpret_cast<const uchar*>(m_text.data());
-    for (; size - at >= 8; at += 8) {
-        const std::uint64_t x = qFromLittleEndian<std::uint64_t>(bytes + at) ^ kAngles;
-        // The high bit of exactly the bytes that were "<".
-        const std::uint64_t angles = ~(((x & kLow) + kLow) | x | kLow);
-        if (angles != 0)
-            return at + std::countr_zero(angles) / 8;
-    }
-    while (at < size && bytes[at] != '<')
-        ++at;
-    return at;
 }
 
 // Records the tag text that begins at this "<", if any, and returns where to look
@@ -195,9 +175,9 @@ TagScan::TagScan(QByteArrayView text, Encoding encoding)
     // A dense document holds a tag text in about every twelve characters.
     m_tokens.reserve(text.size() / 8);
     PreferHugePages(m_tokens);
-    qsizetype at = NextAngle(0);
+    qsizetype at = TextBytes::NextAngle(m_text, 0);
     while (at < m_text.size())
-        at = NextAngle(RecordAt(at));
+        at = TextBytes::NextAngle(m_text, RecordAt(at));
     GroupByTag();
 }
 

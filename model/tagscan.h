@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/documenttags.h"
+#include "model/textbytes.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -14,12 +15,10 @@
 // a search from the start of a range: the n-th opening text of a tag inside it and
 // the first closing text of that tag after it, both wholly inside the range.
 // Tag texts never overlap: a tag text holds one "<", its first character.
-// The text is read as the file's bytes, in UTF-8 or Latin-1, without making the
-// wider text: "<", "/" and ">" are single bytes in both, so the elements found and
-// their values are those of the decoded text.
+// The elements found among the bytes and their values are those of the decoded text.
 class TagScan final {
 public:
-    enum class Encoding { Utf8, Latin1 };
+    using Encoding = TextBytes::Encoding;
 
     // One opening or closing text, packed in a word.
     class Token {
@@ -54,6 +53,7 @@ public:
     {
         return m_text.sliced(begin, end - begin);
     }
+    Encoding TextEncoding() const { return m_encoding; }
     // Part of the text, decoded.
     QString Decoded(QByteArrayView part) const;
     const Token& At(qsizetype token) const { return m_tokens[token]; }
@@ -85,7 +85,6 @@ private:
     // A scan keeps at most 2^32 - 1 tokens, so their indices fit 32 bits.
     using Index = std::uint32_t;
     using Indices = std::span<const Index>;
-    qsizetype NextAngle(qsizetype at) const;
     qsizetype RecordAt(qsizetype angle);
     bool ReadAsciiName(qsizetype at, DocumentTags::NameKey& name) const;
     qsizetype ReadName(qsizetype at, DocumentTags::NameKey& name, bool& found) const;

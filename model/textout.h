@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/textbytes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -49,7 +51,7 @@ private:
         if (!m_equal)
             return;
         if (m_reference.size() - m_length < size
-            || !SameBytes(m_reference.data() + m_length, data, size)) {
+            || !TextBytes::SameBytes(m_reference.data() + m_length, data, size)) {
             m_equal = false;
             return;
         }
@@ -75,28 +77,6 @@ private:
             to[size / 2] = from[size / 2];
             to[size - 1] = from[size - 1];
         }
-    }
-    template <typename Word>
-    static bool SameWords(const char* a, const char* b, qsizetype size)
-    {
-        Word first[2];
-        Word last[2];
-        std::memcpy(&first[0], a, sizeof(Word));
-        std::memcpy(&first[1], b, sizeof(Word));
-        std::memcpy(&last[0], a + size - sizeof(Word), sizeof(Word));
-        std::memcpy(&last[1], b + size - sizeof(Word), sizeof(Word));
-        return first[0] == first[1] && last[0] == last[1];
-    }
-    static bool SameBytes(const char* a, const char* b, qsizetype size)
-    {
-        if (size > 16)
-            return std::memcmp(a, b, size) == 0;
-        if (size >= 8)
-            return SameWords<std::uint64_t>(a, b, size);
-        if (size >= 4)
-            return SameWords<std::uint32_t>(a, b, size);
-        return size == 0
-            || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
     }
     bool CopyAscii(QStringView fragment);
     bool CompareAscii(QStringView fragment);

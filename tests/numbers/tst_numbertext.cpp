@@ -3,10 +3,58 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+namespace {
+
+double WriteCase(int kind, QRandomGenerator64& random)
+{
+    const auto bits = [&](int exponentFrom, int exponentTo) {
+        const quint64 exponent = quint64(random.bounded(exponentFrom, exponentTo) + 1023);
+        return std::bit_cast<double>(exponent << 52 | (random.generate() >> 12)
+                                     | (random.generate() & (quint64(1) << 63)));
+    };
+    switch (kind) {
+    case 0:
+        return std::bit_cast<double>(random.generate());
+    case 1:
+        return bits(-24, 54);
+    case 2:
+        return (random.bounded(-5000, 50000) / 10.0)
+            / std::array{0.45359239, 2.54, 0.09290304, 3.785411784, 1.0}[random.bounded(5)];
+    case 3: {
+        const double power[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e7};
+        return double(random.bounded(qint64(1), qint64(1) << 53))
+            / power[random.bounded(8)] / power[random.bounded(8)];
+    }
+    case 4:
+        return double(random.bounded(qint64(1), qint64(1) << random.bounded(1, 55)));
+    case 5:
+        // Large numbers with a few bits of fraction: two nearest texts can tie.
+        return std::ldexp(double(random.bounded(qint64(1) << 52, qint64(1) << 53)),
+                          -random.bounded(1, 4));
+    default: {
+        const double half = std::ldexp(random.bounded(qint64(1), qint64(1) << 40) + 0.5,
+                                       random.bounded(-40, 13));
+        const double sign = random.bounded(4) == 0 ? -1 : 1;
+        switch (random.bounded(3)) {
+        case 0:
+            return sign * half;
+        case 1:
+            return sign * std::nextafter(half, 1e300);
+        default:
+            return sign * std::nextafter(half, 0.0);
+        }
+    }
+    }
+}
+
+}
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -41,6 +89,42 @@ private slots:
                                  std::numeric_limits<double>::denorm_min(), -123456.789e-5};
         for (double value : values)
             QCOMPARE(NumberText::Read(NumberText::Write(value)), value);
+    }
+
+    // Most numbers are written by exact whole-number arithmetic, the rest by
+    // to_chars: the text is to_chars's to the last character, for values drawn from
+    // every range, those a metric user enters, short decimals, whole numbers, ties
+    // and the borders of the arithmetic's reach.
+    void writesAsToChars_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("any bits") << 0;
+        QTest::newRow("within reach") << 1;
+        QTest::newRow("converted from metric") << 2;
+        QTest::newRow("short decimals") << 3;
+        QTest::newRow("whole numbers") << 4;
+        QTest::newRow("large with a few bits of fraction") << 5;
+        QTest::newRow("halves and neighbours") << 6;
+    }
+    void writesAsToChars()
+    {
+        QFETCH(int, kind);
+        QRandomGenerator64 random(9001 + kind);
+        for (int round = 0; round < 400000; ++round) {
+            const double value = WriteCase(kind, random);
+            std::array<char, NumberText::MaxLength> expected;
+            const auto end = std::to_chars(expected.data(), expected.data() + expected.size(),
+                                           value, std::chars_format::fixed).ptr;
+            std::array<char, NumberText::MaxLength> written;
+            const int length = NumberText::WriteLatin1(written, value);
+            const QByteArrayView wanted = value == 0 ? QByteArrayView("0")
+                                                     : QByteArrayView(expected.data(), end);
+            if (QByteArrayView(written.data(), length) != wanted)
+                QFAIL(qPrintable(QStringLiteral("%1: %2 for %3")
+                                     .arg(std::bit_cast<quint64>(value), 0, 16)
+                                     .arg(QLatin1StringView(written.data(), length))
+                                     .arg(QLatin1StringView(wanted))));
+        }
     }
 
     void read_data()
@@ -93,10 +177,49 @@ private slots:
             std::from_chars(text.constData(), text.constData() + text.size(), expected);
             const double read = NumberText::Read(QLatin1StringView(text));
             const double readWide = NumberText::Read(QString::fromLatin1(text));
+            // As in a document, where the digits are read a word at a time past the
+            // value's end.
+            const QByteArray inElement = text + "</Mass>\r<MaxMass>7";
+            const double readInElement = NumberText::Read(QLatin1StringView(inElement));
             if (std::memcmp(&read, &expected, sizeof read) != 0
-                || std::memcmp(&readWide, &expected, sizeof read) != 0)
+                || std::memcmp(&readWide, &expected, sizeof read) != 0
+                || std::memcmp(&readInElement, &expected, sizeof read) != 0)
                 QFAIL(text.constData());
         }
+    }
+
+    // Long digit runs are skipped a word at a time, and whole parts beyond the largest
+    // Double are refused without converting them: the same Double as from_chars gives
+    // (0 where it refuses), around each border.
+    void longNumbersReadAsFromChars_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray sevens(500, '7');
+        QTest::newRow("309 whole digits, in range") << QByteArray(309, '1');
+        QTest::newRow("309 whole digits, beyond") << QByteArray(309, '9');
+        QTest::newRow("310 whole digits") << QByteArray(310, '1');
+        QTest::newRow("leading zeros do not count") << QByteArray(400, '0') + "15";
+        QTest::newRow("exponent brings it down") << sevens + "e-200";
+        QTest::newRow("exponent lifts it past") << QByteArray(300, '7') + "e10";
+        QTest::newRow("exponent lifts it to the border") << QByteArray(300, '1') + "e8";
+        QTest::newRow("negative") << "-" + sevens;
+        QTest::newRow("long fraction") << "12345678901234567." + sevens;
+        QTest::newRow("tiny") << "0." + QByteArray(400, '0') + "1";
+        QTest::newRow("digits ended by a letter") << sevens + "x";
+        QTest::newRow("digits ended within a word") << QByteArray(21, '3') + "." + "5a";
+        QTest::newRow("half a million digits") << QByteArray(500'000, '7');
+    }
+    void longNumbersReadAsFromChars()
+    {
+        QFETCH(QByteArray, text);
+        double expected = 0;
+        const auto result = std::from_chars(text.constData(), text.constData() + text.size(), expected);
+        if (result.ec != std::errc() || !std::isfinite(expected))
+            expected = 0;
+        const double read = NumberText::Read(QLatin1StringView(text));
+        const double readWide = NumberText::Read(QString::fromLatin1(text));
+        QCOMPARE(read, expected);
+        QCOMPARE(readWide, expected);
     }
 
     void readIgnoresTheLocale()
