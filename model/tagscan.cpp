@@ -1,12 +1,11 @@
 #include "model/tagscan.h"
 
+#include "model/hugepages.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <limits>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -48,22 +47,6 @@ std::uint64_t BytesBefore(int n)
     if (n <= 0)
         return 0;
     return n >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
-}
-
-// Asks for the memory of a large array in huge pages, where the system has them for
-// the asking: a document of 50 MB has 50 MB of tokens, and in pages of 4 KB each
-// costs a fault of its own. Before the array is first written.
-template <typename T>
-void PreferHugePages([[maybe_unused]] const std::vector<T>& array)
-{
-#ifdef __linux__
-    constexpr std::uintptr_t kHugePage = 2 << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(array.data());
-    const std::uintptr_t end = begin + array.capacity() * sizeof(T);
-    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    if (end > first + kHugePage)
-        madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHugePage - 1), MADV_HUGEPAGE);
-#endif
 }
 
 // Half the memory of wider indices, for a limit no file reaches: it takes a text of
@@ -174,7 +157,7 @@ TagScan::TagScan(QByteArrayView text, Encoding encoding)
 {
     // A dense document holds a tag text in about every twelve characters.
     m_tokens.reserve(text.size() / 8);
-    PreferHugePages(m_tokens);
+    PreferHugePages(m_tokens.data(), m_tokens.capacity() * sizeof(Token));
     qsizetype at = TextBytes::NextAngle(m_text, 0);
     while (at < m_text.size())
         at = TextBytes::NextAngle(m_text, RecordAt(at));
@@ -187,7 +170,7 @@ void TagScan::GroupByTag()
     for (std::size_t group = 1; group < m_groupStarts.size(); ++group)
         m_groupStarts[group] += m_groupStarts[group - 1];
     m_grouped.reserve(m_tokens.size());
-    PreferHugePages(m_grouped);
+    PreferHugePages(m_grouped.data(), m_grouped.capacity() * sizeof(Index));
     m_grouped.resize(m_tokens.size());
     auto next = m_groupStarts;
     for (qsizetype index = 0; index < static_cast<qsizetype>(m_tokens.size()); ++index)

@@ -1,5 +1,7 @@
 #include "model/textout.h"
 
+#include "model/hugepages.h"
+
 #include <algorithm>
 
 TextOut TextOut::Building(qsizetype expectedLength)
@@ -77,6 +79,7 @@ void TextOut::Grow(qsizetype needed)
 void TextOut::Resize(qsizetype size)
 {
     m_bytes.reserve(size);
+    PreferHugePages(m_bytes.constData(), m_bytes.capacity());
     m_bytes.resize(size);
     m_data = m_bytes.data();
 }
