@@ -23,12 +23,17 @@ constexpr std::array<std::uint64_t, 20> MakePowers()
 }
 constexpr auto kPowers = MakePowers();
 
-// Beyond 10^22 the bounds below no longer fit 128 bits.
-constexpr int kMostScale = 22;
+// The power of ten fits 64 bits: the value lies at or above 2^-9, and the shifts
+// below stay under 64.
+constexpr int kMostScale = 19;
 
-Wide PowerOfTen(int exponent)
+// The whole part of x / 2^shift, which fits 64 bits, for a shift of 1 to 63: two
+// word shifts, where a shift of the wide number would first test its size.
+std::uint64_t ShiftedDown(Wide x, int shift)
 {
-    return exponent < 20 ? Wide(kPowers[exponent]) : Wide(kPowers[19]) * kPowers[exponent - 19];
+    const auto low = static_cast<std::uint64_t>(x);
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return low >> shift | high << (64 - shift);
 }
 
 // The round-trip interval of a value scaled by a power of ten: every whole number
@@ -36,7 +41,7 @@ Wide PowerOfTen(int exponent)
 // scaled value itself, its remainder in units of 2^-shift.
 struct Scaled {
     std::uint64_t low, high, whole;
-    Wide remainder, half;  // half: 2^(shift - 1)
+    std::uint64_t remainder, half;  // half: 2^(shift - 1)
 };
 
 // The value is significand x 2^exponent; the interval reaches half a unit in the last
@@ -45,18 +50,20 @@ struct Scaled {
 std::optional<Scaled> Scale(std::uint64_t significand, int exponent, int scale)
 {
     const int shift = 1 - exponent;  // the interval's ends are odd multiples of 2^(exponent-1)
-    const Wide power = PowerOfTen(scale);
-    const Wide mask = (Wide(1) << shift) - 1;
-    const Wide low = (2 * significand - 1) * power;
-    const Wide high = (2 * significand + 1) * power;
-    const Wide value = 2 * significand * power;
+    const std::uint64_t power = kPowers[scale];
+    const std::uint64_t mask = (std::uint64_t(1) << shift) - 1;
+    const Wide value = Wide(2 * significand) * power;
+    const Wide low = value - power;
+    const Wide high = value + power;
     const bool endsIncluded = significand % 2 == 0;
     Scaled scaled;
-    scaled.low = static_cast<std::uint64_t>((low >> shift) + ((low & mask) != 0 || !endsIncluded));
-    scaled.high = static_cast<std::uint64_t>(high >> shift) - ((high & mask) == 0 && !endsIncluded);
-    scaled.whole = static_cast<std::uint64_t>(value >> shift);
-    scaled.remainder = value & mask;
-    scaled.half = Wide(1) << (shift - 1);
+    scaled.low = ShiftedDown(low, shift)
+        + ((static_cast<std::uint64_t>(low) & mask) != 0 || !endsIncluded);
+    scaled.high = ShiftedDown(high, shift)
+        - ((static_cast<std::uint64_t>(high) & mask) == 0 && !endsIncluded);
+    scaled.whole = ShiftedDown(value, shift);
+    scaled.remainder = static_cast<std::uint64_t>(value) & mask;
+    scaled.half = std::uint64_t(1) << (shift - 1);
     if (scaled.low > scaled.high)
         return std::nullopt;
     return scaled;

@@ -4,8 +4,8 @@
 
 // The shortest plain decimal text of a Double, as std::to_chars writes it in fixed
 // form, made with exact 64- and 128-bit whole-number arithmetic for the values most
-// documents hold: positive, from about 10^-6 up to 2^53, not a power of two. Several
-// times faster than to_chars; it leaves every other value to it.
+// documents hold: of a magnitude from about 0.002 up to 2^53, not a power of two.
+// Several times faster than to_chars; it leaves every other value to it.
 namespace ShortestDecimal {
 
 // Writes the text of a value within reach into `out`, which has room for 48
