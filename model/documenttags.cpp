@@ -70,6 +70,26 @@ constexpr std::array<TagText, Count> MakeTexts(std::string_view before)
     return texts;
 }
 
+constexpr std::array<ElementText, Count> MakeBooleanElements(std::string_view value)
+{
+    std::array<ElementText, Count> elements{};
+    for (int i = 0; i < Count; ++i) {
+        ElementText& element = elements[i];
+        const auto add = [&element](std::string_view part) {
+            for (const char c : part)
+                element.chars[element.length++] = c;
+        };
+        add("<");
+        add(kSpellings[i]);
+        add(">");
+        add(value);
+        add("</");
+        add(kSpellings[i]);
+        add(">");
+    }
+    return elements;
+}
+
 }
 
 char32_t NameKey::FoldWide(char16_t c)
@@ -96,5 +116,7 @@ std::optional<Tag> Find(QStringView name)
 
 const std::array<TagText, Count> kOpeningTexts = MakeTexts("<");
 const std::array<TagText, Count> kClosingTexts = MakeTexts("</");
+const std::array<std::array<ElementText, Count>, 2> kBooleanElements = {
+    MakeBooleanElements("false"), MakeBooleanElements("true")};
 
 }

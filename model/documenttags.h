@@ -49,6 +49,19 @@ inline QLatin1StringView ClosingText(Tag tag)
     return QLatin1StringView(text.chars.data(), text.length);
 }
 
+// A whole element holding "true" or "false", made at compile time too: a boolean's
+// element never changes but for its value.
+struct ElementText {
+    std::array<char, 2 * (LongestName + 3) + 5> chars{};
+    qsizetype length = 0;
+};
+extern const std::array<std::array<ElementText, Count>, 2> kBooleanElements;
+inline QLatin1StringView BooleanElement(Tag tag, bool value)
+{
+    const ElementText& text = kBooleanElements[value ? 1 : 0][static_cast<int>(tag)];
+    return QLatin1StringView(text.chars.data(), text.length);
+}
+
 // A name folded to small letters, a byte a letter, packed into two words: the form in
 // which names are compared with the tags' names.
 struct NameKey {

@@ -15,8 +15,8 @@ void WriteText(TextOut& out, Tag tag, QStringView value)
 void WriteNumber(TextOut& out, Tag tag, double value)
 {
     out.Append(DocumentTags::OpeningText(tag));
-    std::array<char, NumberText::MaxLength> buffer;
-    out.AppendAscii(buffer.data(), NumberText::WriteLatin1(buffer, value));
+    out.AppendWritten<NumberText::MaxLength>(
+        [value](char* room) { return NumberText::WriteLatin1(room, value); });
     out.Append(DocumentTags::ClosingText(tag));
 }
 
@@ -28,9 +28,7 @@ void WriteWhole(TextOut& out, Tag tag, std::int32_t value)
 
 void WriteBoolean(TextOut& out, Tag tag, bool value)
 {
-    out.Append(DocumentTags::OpeningText(tag));
-    out.Append(value ? QLatin1StringView("true") : QLatin1StringView("false"));
-    out.Append(DocumentTags::ClosingText(tag));
+    out.Append(DocumentTags::BooleanElement(tag, value));
 }
 
 double ReadNumber(QByteArrayView value)

@@ -32,6 +32,21 @@ public:
             Copy(data, size);
     }
 
+    // What `write` writes into room for Most bytes, given as a char*, returning how
+    // many it wrote: straight into the text while building.
+    template <qsizetype Most, typename Write>
+    void AppendWritten(Write write)
+    {
+        if (m_comparing) {
+            char written[Most];
+            Compare(written, write(written));
+            return;
+        }
+        if (m_bytes.size() - m_length < Most)
+            Grow(Most);
+        m_length += write(m_data + m_length);
+    }
+
     // The bytes built.
     QByteArray Bytes();
     // Whether everything appended equals the whole reference.

@@ -19,20 +19,19 @@ namespace NumberText {
 QString Write(double value)
 {
     std::array<char, MaxLength> buffer;
-    return QString::fromLatin1(buffer.data(), WriteLatin1(buffer, value));
+    return QString::fromLatin1(buffer.data(), WriteLatin1(buffer.data(), value));
 }
 
-int WriteLatin1(std::array<char, MaxLength>& buffer, double value)
+int WriteLatin1(char* room, double value)
 {
     if (value == 0.0) {
-        buffer[0] = '0';
+        room[0] = '0';
         return 1;
     }
-    if (const auto length = ShortestDecimal::Write(buffer.data(), value))
+    if (const auto length = ShortestDecimal::Write(room, value))
         return *length;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    return static_cast<int>(result.ptr - buffer.data());
+    const auto result = std::to_chars(room, room + MaxLength, value, std::chars_format::fixed);
+    return static_cast<int>(result.ptr - room);
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QLatin1StringView>
 #include <QStringView>
-#include <array>
 
 // The one text form of numbers: what the document file holds, what a field shows
 // before its display mask, and how any typed text is read back.
@@ -17,8 +16,9 @@ namespace NumberText {
 QString Write(double value);
 // Room for the longest text Write gives: 309 integer or 330 fraction digits at most.
 inline constexpr int MaxLength = 400;
-// Write's text in Latin-1, for long texts made of many numbers; returns its length.
-int WriteLatin1(std::array<char, MaxLength>& buffer, double value);
+// Write's text in Latin-1 into room for MaxLength characters, for long texts made of
+// many numbers; returns its length.
+int WriteLatin1(char* room, double value);
 
 // Reads the leading number of a text and ignores whatever follows it: optional
 // blanks, an optional sign, digits, a point, digits and an exponent. It never fails

@@ -116,7 +116,7 @@ private slots:
             const auto end = std::to_chars(expected.data(), expected.data() + expected.size(),
                                            value, std::chars_format::fixed).ptr;
             std::array<char, NumberText::MaxLength> written;
-            const int length = NumberText::WriteLatin1(written, value);
+            const int length = NumberText::WriteLatin1(written.data(), value);
             const QByteArrayView wanted = value == 0 ? QByteArrayView("0")
                                                      : QByteArrayView(expected.data(), end);
             if (QByteArrayView(written.data(), length) != wanted)
