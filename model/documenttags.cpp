@@ -70,11 +70,11 @@ constexpr std::array<TagText, Count> MakeTexts(std::string_view before)
     return texts;
 }
 
-constexpr std::array<ElementText, Count> MakeBooleanElements(std::string_view value)
+constexpr std::array<BooleanElementText, Count> MakeBooleanElements(std::string_view value)
 {
-    std::array<ElementText, Count> elements{};
+    std::array<BooleanElementText, Count> elements{};
     for (int i = 0; i < Count; ++i) {
-        ElementText& element = elements[i];
+        BooleanElementText& element = elements[i];
         const auto add = [&element](std::string_view part) {
             for (const char c : part)
                 element.chars[element.length++] = c;
@@ -116,7 +116,7 @@ std::optional<Tag> Find(QStringView name)
 
 const std::array<TagText, Count> kOpeningTexts = MakeTexts("<");
 const std::array<TagText, Count> kClosingTexts = MakeTexts("</");
-const std::array<std::array<ElementText, Count>, 2> kBooleanElements = {
+const std::array<std::array<BooleanElementText, Count>, 2> kBooleanElements = {
     MakeBooleanElements("false"), MakeBooleanElements("true")};
 
 }

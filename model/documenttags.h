@@ -51,14 +51,14 @@ inline QLatin1StringView ClosingText(Tag tag)
 
 // A whole element holding "true" or "false", made at compile time too: a boolean's
 // element never changes but for its value.
-struct ElementText {
+struct BooleanElementText {
     std::array<char, 2 * (LongestName + 3) + 5> chars{};
     qsizetype length = 0;
 };
-extern const std::array<std::array<ElementText, Count>, 2> kBooleanElements;
+extern const std::array<std::array<BooleanElementText, Count>, 2> kBooleanElements;
 inline QLatin1StringView BooleanElement(Tag tag, bool value)
 {
-    const ElementText& text = kBooleanElements[value ? 1 : 0][static_cast<int>(tag)];
+    const BooleanElementText& text = kBooleanElements[value ? 1 : 0][static_cast<int>(tag)];
     return QLatin1StringView(text.chars.data(), text.length);
 }
 
