@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QtEndian>
 #include <bit>
 #include <cstdint>
@@ -14,9 +15,16 @@ namespace TextBytes {
 
 enum class Encoding { Utf8, Latin1 };
 
+// A value may begin with U+FEFF, which fromUtf8 would take for a byte order mark
+// and drop: such a value is decoded keeping it.
 inline QString Decoded(QByteArrayView part, Encoding encoding)
 {
-    return encoding == Encoding::Latin1 ? QString::fromLatin1(part) : QString::fromUtf8(part);
+    if (encoding == Encoding::Latin1)
+        return QString::fromLatin1(part);
+    if (!part.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(part);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(part);
 }
 
 // Where the next "<" from `at` stands; the text's size for none. A value lasts some

@@ -503,7 +503,8 @@ private slots:
     {
         const QStringList texts = {"<Nam>", "<Gliders>", "< Name>", "<Name", "Name>", "<>", "a<b>c",
                                    "<Glider/>", "&lt;Moment&gt;", "x<", ">x", "</", "<\r/Name>",
-                                   "line one\rline two\nthree", "\u00e9\u6ed1 \U0001F6E9"};
+                                   "line one\rline two\nthree", "\u00e9\u6ed1 \U0001F6E9",
+                                   "\uFEFF\uFEFFKa 8", "\uFEFFa<b"};
         for (const QString& text : texts) {
             QVERIFY(!DocumentText::HoldsTagText(text));
             SampleDocument::Make();
