@@ -1,22 +1,79 @@
 #include "windows/toolwindow.h"
 
+#include "app/menubar1.h"
 #include "controls/fixedlayout.h"
+#include "controls/pendingentry.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 
-ToolWindow::ToolWindow(const QString& title, QSize size)
-    : QDialog(::EditGliderWindow(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+namespace {
+
+// The area a tool window's controls stand in, with the picture drawn behind them.
+class Backdrop final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void SetPicture(const QPixmap& picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_picture.isNull())
+            QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+}
+
+ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
+    : QDialog(::EditGliderWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_content(new Backdrop(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    setFixedSize(size);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (modality == Modality::Modal)
+        setWindowModality(Qt::ApplicationModal);
+    else
+        layout->setMenuBar(new MenuBar1(this));
+    layout->addWidget(m_content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_content->setFixedSize(size);
+    layout->activate();
+}
+
+QWidget* ToolWindow::Content() const
+{
+    return m_content;
+}
+
+void ToolWindow::SetResizable(QSize minimum)
+{
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    m_content->setMinimumSize(minimum);
+    m_content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    layout()->activate();
 }
 
 void ToolWindow::Show()
@@ -52,22 +109,22 @@ void ToolWindow::PlaceBesideMainWindow()
 
 void ToolWindow::SetBackdrop(const QPixmap& picture)
 {
-    m_backdrop = picture;
-    update();
+    static_cast<Backdrop*>(m_content)->SetPicture(picture);
 }
 
 void ToolWindow::NarrowTo(int width, const QList<QWidget*>& leftAnchored)
 {
-    const int shift = this->width() - width;
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    const int shift = m_content->width() - width;
+    for (QWidget* control : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!leftAnchored.contains(control))
             control->move(control->x() - shift, control->y());
-    setFixedSize(width, height());
+    m_content->setFixedSize(width, m_content->height());
+    layout()->activate();
 }
 
 QPushButton* ToolWindow::PushButton(const QString& caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, m_content);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
@@ -77,7 +134,7 @@ QLabel* ToolWindow::UnitLabel(int left, int top)
 {
     // One point taller than its row at either edge: 16 points keep the descender of
     // "kg" whole.
-    return FixedLayout::Label(this, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, 10);
+    return FixedLayout::Label(m_content, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, 10);
 }
 
 void ToolWindow::SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail)
@@ -98,18 +155,27 @@ void ToolWindow::FocusMomentsList()
     ::EditGliderWindow()->Listbox1->setFocus();
 }
 
-void ToolWindow::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    if (!m_backdrop.isNull())
-        QPainter(this).drawPixmap(0, 0, m_backdrop);
-}
-
 bool ToolWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        // The window that lost the activation loses its focus only afterwards, and
+        // what was typed there must reach the model before this window shows it.
+        CommitPendingEntry();
         Event_Activate();
+    }
     return QDialog::event(event);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The buttons are no auto-default buttons, so that focus does not move the
+    // default; a focused one passes Return on to here, and is the one meant.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)

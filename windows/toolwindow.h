@@ -2,12 +2,13 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
+
+class QPixmap;
 
 class QLabel;
 class QPushButton;
@@ -18,10 +19,18 @@ class QPushButton;
 // it, so the next request builds it afresh from its layout. Escape does nothing: a
 // tool window closes only through its own buttons or the window manager, which
 // each window answers in CloseBox_Action.
+//
+// A window that leaves the others usable carries the program's menu bar, so that
+// its commands and shortcuts reach the document while the window is in front; its
+// controls stand in Content, below the bar, at their places from the content's
+// top-left corner. A modal window holds the menus back with the other windows and
+// has no bar.
 class ToolWindow : public QDialog {
     Q_OBJECT
 
 public:
+    enum class Modality { Modeless, Modal };
+
     // The open window of its class, or a new one, built and opened, when none is
     // open. A second request returns the window as it stands.
     template <typename Window>
@@ -30,10 +39,16 @@ public:
     // Makes the window visible and brings it to the front.
     void Show();
 
+    // The area the window's controls stand in, `size` points large.
+    QWidget* Content() const;
+
 protected:
-    // A window of fixed content size, child of the main window, with a title bar
-    // and a close button.
-    ToolWindow(const QString& title, QSize size);
+    // A window of fixed content size, child of the main window, with a title bar,
+    // a minimise button and a close button.
+    ToolWindow(const QString& title, QSize size, Modality modality = Modality::Modeless);
+
+    // Lets the user resize the window, its content never below `minimum`.
+    void SetResizable(QSize minimum);
 
     // Runs once, when Instance has built the window.
     virtual void Event_Open() {}
@@ -55,9 +70,10 @@ protected:
     // Narrows the content to `width`. Every control keeps its distance from the
     // right edge, and so moves left, except those anchored to the left edge.
     void NarrowTo(int width, const QList<QWidget*>& leftAnchored);
-    // A push button at its place. Return presses the window's default button
-    // wherever the focus is, never the focused button: the default is the one that
-    // shows as such, and it changes (Calculate offers Save) while the focus stays.
+    // A push button at its place in the content. Return and Space press a button
+    // that has the focus; Return anywhere else presses the window's default button,
+    // the one drawn as such, which a button taking the focus does not change
+    // (Calculate offers Save while the focus stays where it was).
     QPushButton* PushButton(const QString& caption, const QRect& geometry);
     // A unit label of 10 points beside a field whose text row is at `top`.
     QLabel* UnitLabel(int left, int top);
@@ -67,12 +83,12 @@ protected:
     static void FocusMomentsList();
 
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    QPixmap m_backdrop;
+    QWidget* m_content;
     // Clears Instance's pointer: a window closed with WA_DeleteOnClose lives on
     // until its deferred delete, and must not be returned meanwhile.
     std::function<void()> m_forget;

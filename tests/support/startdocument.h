@@ -4,6 +4,7 @@
 #include "app/splash.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "support/activation.h"
 #include "support/openwindow.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/toolwindow.h"
@@ -23,8 +24,7 @@ inline class EditGliderWindow* StartDocument()
     File::NewGliderFile();
     splash()->hide();
     class EditGliderWindow* window = EditGliderWindow();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!Activate(window))
         qWarning("the main window did not become active");
     return window;
 }

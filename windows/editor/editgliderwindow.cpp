@@ -10,6 +10,7 @@
 #include "controls/committextarea.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
+#include "controls/pendingentry.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
 #include "windows/editor/momentlist.h"
@@ -275,8 +276,12 @@ bool EditGliderWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool EditGliderWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        // A tool window that lost the activation loses its focus only afterwards,
+        // and what was typed there must reach the model before the rebuild.
+        CommitPendingEntry();
         Event_Activate();
+    }
     return QMainWindow::event(event);
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kWidth = 923;
 constexpr int kHeight = 602;
 constexpr int kMinimumWidth = 728;
-constexpr int kMaximumSize = 32000;
 
 const QStringList kInstructions{
     QStringLiteral("1) Select Y (vertical) axis below."),
@@ -44,10 +43,7 @@ const QStringList kInstructions{
 GraphWindow::GraphWindow()
     : ToolWindow(QStringLiteral("Graph"), {kWidth, kHeight})
 {
-    setMinimumSize(kMinimumWidth, kHeight);
-    setMaximumSize(kMaximumSize, kMaximumSize);
-    setWindowFlag(Qt::WindowMinimizeButtonHint);
-    setSizeGripEnabled(true);
+    SetResizable({kMinimumWidth, kHeight});
     CreateInstructions();
     CreateAxisChoice();
     CreateCurrentValues();
@@ -58,7 +54,7 @@ GraphWindow::GraphWindow()
 
 void GraphWindow::CreateChart()
 {
-    Graph1 = FixedLayout::Place<Graph>(this, {284, 14, 619, 536});
+    Graph1 = FixedLayout::Place<Graph>(Content(), {284, 14, 619, 536});
     Keep(Graph1, Anchor::AllSides);
     Graph1->TitleMargin = 40;
     Graph1->XAxisMargin = 50;
@@ -77,10 +73,10 @@ void GraphWindow::CreateChart()
 
 void GraphWindow::CreateInstructions()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Instructions:"), this);
+    GroupBox1 = new QGroupBox(QStringLiteral("Instructions:"), Content());
     GroupBox1->setGeometry(20, 35, 242, 365);
     Keep(GroupBox1, Anchor::TopLeft);
-    TextArea1 = FixedLayout::Place<QPlainTextEdit>(this, {32, 68, 221, 324});
+    TextArea1 = FixedLayout::Place<QPlainTextEdit>(Content(), {32, 68, 221, 324});
     Keep(TextArea1, Anchor::TopLeft);
     TextArea1->setPlainText(kInstructions.join(u'\n'));
     TextArea1->setEnabled(false);
@@ -100,10 +96,10 @@ void GraphWindow::CreateInstructions()
 void GraphWindow::CreateAxisChoice()
 {
     StaticText4 = Label(QStringLiteral("Y Axis:"), {20, 424, 58, 20}, Qt::AlignRight, Anchor::TopLeft);
-    PopupY = FixedLayout::Place<QComboBox>(this, {82, 424, 180, 20});
+    PopupY = FixedLayout::Place<QComboBox>(Content(), {82, 424, 180, 20});
     Keep(PopupY, Anchor::TopLeft);
     StaticText3 = Label(QStringLiteral("X Axis:"), {20, 456, 58, 20}, Qt::AlignRight, Anchor::TopLeft);
-    PopupX = FixedLayout::Place<QComboBox>(this, {82, 457, 180, 19});
+    PopupX = FixedLayout::Place<QComboBox>(Content(), {82, 457, 180, 19});
     Keep(PopupX, Anchor::TopLeft);
     for (QComboBox* popup : {PopupX, PopupY}) {
         popup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -115,7 +111,7 @@ void GraphWindow::CreateAxisChoice()
 
 void GraphWindow::CreateCurrentValues()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral("Current Values (red dot)"), this);
+    GroupBox2 = new QGroupBox(QStringLiteral("Current Values (red dot)"), Content());
     GroupBox2->setGeometry(20, 504, 242, 72);
     Keep(GroupBox2, Anchor::BottomLeft);
     StaticText1 = Label(QStringLiteral("Vertical Axis:"), {37, 524, 100, 20}, Qt::AlignRight, Anchor::BottomLeft);
@@ -146,7 +142,7 @@ void GraphWindow::SetTabOrder()
 
 QLabel* GraphWindow::Label(const QString& text, const QRect& geometry, Qt::Alignment alignment, Anchor anchor)
 {
-    QLabel* label = FixedLayout::Label(this, text, geometry, alignment);
+    QLabel* label = FixedLayout::Label(Content(), text, geometry, alignment);
     Keep(label, anchor);
     return label;
 }
@@ -158,8 +154,9 @@ void GraphWindow::Keep(QWidget* control, Anchor anchor)
 
 void GraphWindow::resizeEvent(QResizeEvent* event)
 {
-    const int dx = width() - kWidth;
-    const int dy = height() - kHeight;
+    // The layout has sized the content before the window hears of its new size.
+    const int dx = Content()->width() - kWidth;
+    const int dy = Content()->height() - kHeight;
     for (const Anchored& item : m_anchored) {
         switch (item.anchor) {
         case Anchor::TopLeft:

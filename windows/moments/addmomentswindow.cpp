@@ -21,20 +21,19 @@ const QString kLiquid = QStringLiteral("liquid");
 }
 
 AddMomentsWindow::AddMomentsWindow()
-    : ToolWindow(QStringLiteral("Untitled"), {315, 325})
-{
     // Add writes into the glider that is current when it is pressed.
-    setWindowModality(Qt::ApplicationModal);
+    : ToolWindow(QStringLiteral("Untitled"), {315, 325}, Modality::Modal)
+{
     using FixedLayout::Place;
     PushButton1 = PushButton(QStringLiteral("Add"), {117, 285, 80, 20});
     PushButton1->setDefault(true);
     PushButton2 = PushButton(QStringLiteral("Cancel"), {215, 285, 80, 20});
-    StaticText1 = FixedLayout::Label(this, QStringLiteral("Select a list of moments to add"), {21, 35, 274, 20});
+    StaticText1 = FixedLayout::Label(Content(), QStringLiteral("Select a list of moments to add"), {21, 35, 274, 20});
     StaticText1->setStyleSheet(QStringLiteral("color: black;"));
-    PopupMenu1 = Place<QComboBox>(this, {21, 67, 274, 20});
+    PopupMenu1 = Place<QComboBox>(Content(), {21, 67, 274, 20});
     for (const PresetMomentList& preset : PresetMomentLists())
         PopupMenu1->addItem(QLatin1String(preset.entry));
-    list = Place<QTableWidget>(this, {21, 105, 274, 163});
+    list = Place<QTableWidget>(Content(), {21, 105, 274, 163});
     list->setColumnCount(1);
     list->setHorizontalHeaderLabels({QStringLiteral("Moments to be added:")});
     list->horizontalHeader()->setStretchLastSection(true);

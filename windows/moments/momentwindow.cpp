@@ -25,11 +25,10 @@ QLabel* Heading(QWidget* parent, const QString& text, const QRect& geometry, Qt:
 }
 
 MomentWindow::MomentWindow()
-    : ToolWindow(QStringLiteral("Moment Calculator"), {kWidth, kHeight})
-{
     // Calculate and Cancel write into the glider and moment the window opened on,
     // which no other window may change or replace meanwhile.
-    setWindowModality(Qt::ApplicationModal);
+    : ToolWindow(QStringLiteral("Moment Calculator"), {kWidth, kHeight}, Modality::Modal)
+{
     SetBackdrop(Glider_twinwide());
     CreateArms();
     CreateWeighings();
@@ -42,14 +41,14 @@ void MomentWindow::CreateArms()
 {
     using FixedLayout::Place;
     utextnose = UnitLabel(339, 230);
-    Nosefield = Place<CommitField>(this, {256, 222, 80, 22});
-    StaticText2 = Heading(this, QStringLiteral("Nose Wheel Arm"), {242, 202, 110, 16}, Qt::AlignHCenter);
+    Nosefield = Place<CommitField>(Content(), {256, 222, 80, 22});
+    StaticText2 = Heading(Content(), QStringLiteral("Nose Wheel Arm"), {242, 202, 110, 16}, Qt::AlignHCenter);
     utext111 = UnitLabel(734, 230);
-    TailField = Place<CommitField>(this, {651, 222, 80, 22});
-    StaticText1 = Heading(this, QStringLiteral("Tail Wheel Arm"), {641, 201, 99, 20}, Qt::AlignHCenter);
+    TailField = Place<CommitField>(Content(), {651, 222, 80, 22});
+    StaticText1 = Heading(Content(), QStringLiteral("Tail Wheel Arm"), {641, 201, 99, 20}, Qt::AlignHCenter);
     utext121 = UnitLabel(564, 196);
-    MainField = Place<CommitField>(this, {481, 188, 80, 22});
-    StaticText3 = Heading(this, QStringLiteral("Main Wheel Arm"), {467, 171, 109, 16}, Qt::AlignHCenter);
+    MainField = Place<CommitField>(Content(), {481, 188, 80, 22});
+    StaticText3 = Heading(Content(), QStringLiteral("Main Wheel Arm"), {467, 171, 109, 16}, Qt::AlignHCenter);
     SetWheelArmToolTips(Nosefield, MainField, TailField);
 }
 
@@ -58,25 +57,25 @@ void MomentWindow::CreateWeighings()
     using FixedLayout::Place;
     StaticText10 = UnitLabel(290, 358);
     StaticText9 = UnitLabel(290, 290);
-    StaticText6 = Heading(this, QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16}, Qt::AlignRight);
+    StaticText6 = Heading(Content(), QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16}, Qt::AlignRight);
     StaticText11 = UnitLabel(463, 358);
     StaticText12 = UnitLabel(463, 290);
     StaticText13 = UnitLabel(828, 290);
     StaticText14 = UnitLabel(829, 358);
-    StaticText15 = Heading(this, QStringLiteral("Calculating Mass and Moment Arm for:"), {491, 14, 254, 20},
+    StaticText15 = Heading(Content(), QStringLiteral("Calculating Mass and Moment Arm for:"), {491, 14, 254, 20},
                            Qt::AlignLeft);
     // Two points taller on either side than its row, for the descenders of its 16 points.
-    name = FixedLayout::Label(this, QStringLiteral("Untitled"), {490, 34, 258, 25}, Qt::AlignLeft, 16, true);
-    EditField141 = Place<CommitField>(this, {225, 281, 62, 22});
-    EditField161 = Place<CommitField>(this, {225, 349, 62, 22});
-    EditField14 = Place<CommitField>(this, {398, 281, 62, 22});
-    EditField16 = Place<CommitField>(this, {398, 349, 62, 22});
-    EditField15 = Place<CommitField>(this, {763, 281, 62, 22});
-    EditField17 = Place<CommitField>(this, {763, 349, 62, 22});
-    StaticText7 = Heading(this, QStringLiteral("Glider Wheel Weights"), {69, 339, 142, 16}, Qt::AlignRight);
-    WithoutMoment = FixedLayout::Label(this, QStringLiteral("Untitled"), {20, 287, 191, 20}, Qt::AlignRight, 0, true);
-    WithMoment = FixedLayout::Label(this, QStringLiteral("Untitled"), {20, 355, 191, 20}, Qt::AlignRight, 0, true);
-    BevelButton1 = FixedLayout::BevelButton(this, "BevelButton1", QStringLiteral("Use Empty Glider Weights"),
+    name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {490, 34, 258, 25}, Qt::AlignLeft, 16, true);
+    EditField141 = Place<CommitField>(Content(), {225, 281, 62, 22});
+    EditField161 = Place<CommitField>(Content(), {225, 349, 62, 22});
+    EditField14 = Place<CommitField>(Content(), {398, 281, 62, 22});
+    EditField16 = Place<CommitField>(Content(), {398, 349, 62, 22});
+    EditField15 = Place<CommitField>(Content(), {763, 281, 62, 22});
+    EditField17 = Place<CommitField>(Content(), {763, 349, 62, 22});
+    StaticText7 = Heading(Content(), QStringLiteral("Glider Wheel Weights"), {69, 339, 142, 16}, Qt::AlignRight);
+    WithoutMoment = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {20, 287, 191, 20}, Qt::AlignRight, 0, true);
+    WithMoment = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {20, 355, 191, 20}, Qt::AlignRight, 0, true);
+    BevelButton1 = FixedLayout::BevelButton(Content(), "BevelButton1", QStringLiteral("Use Empty Glider Weights"),
                                             {33, 247, 178, 22});
     QFont small = BevelButton1->font();
     small.setPointSize(kSmall);
@@ -88,15 +87,15 @@ void MomentWindow::CreateButtonRow()
     PushButton1 = PushButton(QStringLiteral("Calculate"), {147, 443, 97, 20});
     PushButton1->setDefault(true);
     PushButton2 = PushButton(QStringLiteral("Cancel"), {773, 443, 80, 20});
-    Separator1 = FixedLayout::Place<QFrame>(this, {0, 430, kWidth, 1});
+    Separator1 = FixedLayout::Place<QFrame>(Content(), {0, 430, kWidth, 1});
     Separator1->setFrameShape(QFrame::HLine);
     SaveButton = PushButton(QStringLiteral("Save"), {675, 443, 80, 20});
     SaveButton->setEnabled(false);
-    StaticText16 = FixedLayout::Label(this, QStringLiteral("Mass:"), {251, 443, 45, 20}, Qt::AlignRight, 0, true);
+    StaticText16 = FixedLayout::Label(Content(), QStringLiteral("Mass:"), {251, 443, 45, 20}, Qt::AlignRight, 0, true);
     StaticText17 =
-        FixedLayout::Label(this, QStringLiteral("Moment Arm:"), {438, 443, 94, 20}, Qt::AlignRight, 0, true);
-    MassAnswer = FixedLayout::Label(this, QString(), {301, 443, 120, 20});
-    ArmAnswer = FixedLayout::Label(this, QString(), {538, 443, 120, 20});
+        FixedLayout::Label(Content(), QStringLiteral("Moment Arm:"), {438, 443, 94, 20}, Qt::AlignRight, 0, true);
+    MassAnswer = FixedLayout::Label(Content(), QString(), {301, 443, 120, 20});
+    ArmAnswer = FixedLayout::Label(Content(), QString(), {538, 443, 120, 20});
 }
 
 void MomentWindow::BindControls()

@@ -50,7 +50,6 @@ QComboBox* Popup(QWidget* parent, const QRect& geometry, const QString& help)
 SolverWindow::SolverWindow()
     : ToolWindow(QStringLiteral("Solver"), {kWidth, kHeight})
 {
-    setWindowFlag(Qt::WindowMinimizeButtonHint);
     CreateVariables();
     CreateStepBadges();
     CreateSliderRow();
@@ -69,33 +68,32 @@ void SolverWindow::Indicator1_Open()
 // The group boxes go first, so that every control lies above them.
 void SolverWindow::CreateVariables()
 {
-    GroupBox2 = FixedLayout::Place<QGroupBox>(this, {20, 43, 892, 218});
+    GroupBox2 = FixedLayout::Place<QGroupBox>(Content(), {20, 43, 892, 218});
     GroupBox2->setTitle(QStringLiteral("Change These Variables..."));
-    GroupBox1 = FixedLayout::Place<QGroupBox>(this, {20, 287, 892, 161});
+    GroupBox1 = FixedLayout::Place<QGroupBox>(Content(), {20, 287, 892, 161});
     GroupBox1->setTitle(QStringLiteral("To get These Results"));
-    Help = FixedLayout::Label(
-        this, QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."),
+    Help = FixedLayout::Label(Content(), QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."),
         {51, 63, 725, 49}, Qt::AlignLeft, 0, true);
-    PopupVary = Popup(this, {117, 133, 186, 24}, QStringLiteral("Select the variable you want to change."));
-    EditField18 = FixedLayout::Place<CommitField>(this, {314, 135, 80, 22});
-    StaticText39 = SmallLabel(this, QString(), {399, 138, 30, 16}, Qt::AlignLeft);
+    PopupVary = Popup(Content(), {117, 133, 186, 24}, QStringLiteral("Select the variable you want to change."));
+    EditField18 = FixedLayout::Place<CommitField>(Content(), {314, 135, 80, 22});
+    StaticText39 = SmallLabel(Content(), QString(), {399, 138, 30, 16}, Qt::AlignLeft);
     PopupSolve =
-        Popup(this, {539, 132, 185, 24}, QStringLiteral("Select the variable that will be effected by the change."));
-    result = FixedLayout::Label(this, QStringLiteral("Untitled"), {729, 134, 65, 22}, Qt::AlignRight);
-    StaticText40 = SmallLabel(this, QString(), {799, 137, 32, 16}, Qt::AlignLeft);
+        Popup(Content(), {539, 132, 185, 24}, QStringLiteral("Select the variable that will be effected by the change."));
+    result = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {729, 134, 65, 22}, Qt::AlignRight);
+    StaticText40 = SmallLabel(Content(), QString(), {799, 137, 32, 16}, Qt::AlignLeft);
 }
 
 void SolverWindow::CreateStepBadges()
 {
-    StaticText1 = StepBadge(this, QStringLiteral("1"), {49, 128, 26, 27});
-    StaticText4 = StepBadge(this, QStringLiteral("2"), {505, 128, 26, 27});
-    StaticText2 = StepBadge(this, QStringLiteral("3"), {49, 179, 26, 27});
+    StaticText1 = StepBadge(Content(), QStringLiteral("1"), {49, 128, 26, 27});
+    StaticText4 = StepBadge(Content(), QStringLiteral("2"), {505, 128, 26, 27});
+    StaticText2 = StepBadge(Content(), QStringLiteral("3"), {49, 179, 26, 27});
 }
 
 void SolverWindow::CreateSliderRow()
 {
-    mintext = SmallLabel(this, QStringLiteral("Min"), {76, 183, 36, 20}, Qt::AlignRight);
-    SliderControl = FixedLayout::Place<QSlider>(this, {117, 185, 277, 20});
+    mintext = SmallLabel(Content(), QStringLiteral("Min"), {76, 183, 36, 20}, Qt::AlignRight);
+    SliderControl = FixedLayout::Place<QSlider>(Content(), {117, 185, 277, 20});
     SliderControl->setOrientation(Qt::Horizontal);
     SliderControl->setRange(0, 200);
     SliderControl->setSingleStep(1);
@@ -104,41 +102,41 @@ void SolverWindow::CreateSliderRow()
     SliderControl->setTickPosition(QSlider::NoTicks);
     SliderControl->setToolTip(QStringLiteral(
         "Move the slider to change the variable selected above, and observe the results below."));
-    MaxText = SmallLabel(this, QStringLiteral("Max"), {403, 183, 40, 20}, Qt::AlignLeft);
-    ResetButton = FixedLayout::BevelButton(this, "ResetButton", QStringLiteral("Undo All to Change Variables"),
+    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {403, 183, 40, 20}, Qt::AlignLeft);
+    ResetButton = FixedLayout::BevelButton(Content(), "ResetButton", QStringLiteral("Undo All to Change Variables"),
                                            {678, 204, 218, 33});
     ResetButton->setToolTip(QStringLiteral("Reset all changes to variables made in this window"));
     ResetButton->setEnabled(false);
     // Wider than its caption needs on the smaller system font it was drawn for; the
     // lamp and its caption move right by as much.
-    Limiter = FixedLayout::Place<QCheckBox>(this, {117, 218, 334, 25});
+    Limiter = FixedLayout::Place<QCheckBox>(Content(), {117, 218, 334, 25});
     Limiter->setText(QStringLiteral("Restrict Slider Range to avoid exceeding limits"));
     QFont small = Limiter->font();
     small.setPointSize(kSmall);
     Limiter->setFont(small);
     Limiter->setToolTip(QStringLiteral(
         "Check this box to restrict the range of the slider to  values that produce no alerts."));
-    Indicator1 = FixedLayout::Place<Indicator>(this, {454, 220, 20, 20});
+    Indicator1 = FixedLayout::Place<Indicator>(Content(), {454, 220, 20, 20});
     Indicator1->TrueColor = QColor::fromRgb(0xFC222B);
     Indicator1->FalseColor = QColor::fromRgb(0xEDEDED);
-    StaticText9 = SmallLabel(this, QStringLiteral("Limits Exceeded"), {480, 222, 147, 16}, Qt::AlignLeft);
+    StaticText9 = SmallLabel(Content(), QStringLiteral("Limits Exceeded"), {480, 222, 147, 16}, Qt::AlignLeft);
 }
 
 void SolverWindow::CreateResults()
 {
-    StaticText5 = FixedLayout::Label(this, QStringLiteral("All Up Weight"), {26, 328, 130, 20}, Qt::AlignRight);
-    WeightText = FixedLayout::Label(this, QStringLiteral("Untitled"), {163, 328, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText7 = FixedLayout::Label(this, QStringLiteral("Center of Gravity"), {249, 328, 147, 20}, Qt::AlignRight);
-    CGText = FixedLayout::Label(this, QStringLiteral("Untitled"), {402, 328, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText6 = FixedLayout::Label(this, QStringLiteral("Wing Loading"), {26, 352, 130, 20}, Qt::AlignRight);
-    WingLoadText = FixedLayout::Label(this, QStringLiteral("Untitled"), {163, 352, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText8 = FixedLayout::Label(this, QStringLiteral("CG Percent Aft"), {249, 352, 147, 20}, Qt::AlignRight);
+    StaticText5 = FixedLayout::Label(Content(), QStringLiteral("All Up Weight"), {26, 328, 130, 20}, Qt::AlignRight);
+    WeightText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {163, 328, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText7 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity"), {249, 328, 147, 20}, Qt::AlignRight);
+    CGText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {402, 328, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText6 = FixedLayout::Label(Content(), QStringLiteral("Wing Loading"), {26, 352, 130, 20}, Qt::AlignRight);
+    WingLoadText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {163, 352, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText8 = FixedLayout::Label(Content(), QStringLiteral("CG Percent Aft"), {249, 352, 147, 20}, Qt::AlignRight);
     CGPercentText =
-        FixedLayout::Label(this, QStringLiteral("Untitled"), {402, 352, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText41 = SmallLabel(this, QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
-    BarGraph1 = BarGraph::PercentBar(this, {261, 384, 192, 20});
-    StaticText42 = SmallLabel(this, QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
-    AlertBox = new AlertList(this, {493, 328, 403, 108}, 20);
+        FixedLayout::Label(Content(), QStringLiteral("Untitled"), {402, 352, 86, 20}, Qt::AlignLeft, 0, true);
+    StaticText41 = SmallLabel(Content(), QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
+    BarGraph1 = BarGraph::PercentBar(Content(), {261, 384, 192, 20});
+    StaticText42 = SmallLabel(Content(), QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
+    AlertBox = new AlertList(Content(), {493, 328, 403, 108}, 20);
 }
 
 void SolverWindow::CreateButtons()

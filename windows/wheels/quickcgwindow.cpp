@@ -50,14 +50,14 @@ void QuickCGWindow::CreateArms()
 {
     using FixedLayout::Place;
     utextnose = UnitLabel(342, 230);
-    Nosefield = Place<CommitField>(this, {259, 222, 80, 22});
-    StaticText2 = Caption(this, QStringLiteral("Nose Wheel Arm"), {244, 202, 113, 16}, Qt::AlignHCenter);
+    Nosefield = Place<CommitField>(Content(), {259, 222, 80, 22});
+    StaticText2 = Caption(Content(), QStringLiteral("Nose Wheel Arm"), {244, 202, 113, 16}, Qt::AlignHCenter);
     utext111 = UnitLabel(737, 230);
-    TailField = Place<CommitField>(this, {654, 222, 80, 22});
-    StaticText1 = Caption(this, QStringLiteral("Tail Wheel Arm"), {643, 201, 101, 20}, Qt::AlignHCenter);
+    TailField = Place<CommitField>(Content(), {654, 222, 80, 22});
+    StaticText1 = Caption(Content(), QStringLiteral("Tail Wheel Arm"), {643, 201, 101, 20}, Qt::AlignHCenter);
     utext121 = UnitLabel(567, 196);
-    MainField = Place<CommitField>(this, {484, 188, 80, 22});
-    StaticText3 = Caption(this, QStringLiteral("Main Wheel Arm"), {469, 171, 111, 16}, Qt::AlignHCenter);
+    MainField = Place<CommitField>(Content(), {484, 188, 80, 22});
+    StaticText3 = Caption(Content(), QStringLiteral("Main Wheel Arm"), {469, 171, 111, 16}, Qt::AlignHCenter);
     SetWheelArmToolTips(Nosefield, MainField, TailField);
 }
 
@@ -65,26 +65,26 @@ void QuickCGWindow::CreateWeights()
 {
     using FixedLayout::Place;
     StaticText9 = UnitLabel(287, 290);
-    StaticText6 = BoldCaption(this, QStringLiteral("Glider  Wheel Weights:"), {22, 283, 187, 20});
+    StaticText6 = BoldCaption(Content(), QStringLiteral("Glider  Wheel Weights:"), {22, 283, 187, 20});
     StaticText12 = UnitLabel(466, 290);
     StaticText13 = UnitLabel(830, 290);
-    EditField141 = Place<CommitField>(this, {222, 281, 62, 22});
-    EditField14 = Place<CommitField>(this, {401, 281, 62, 22});
-    EditField15 = Place<CommitField>(this, {765, 281, 62, 22});
+    EditField141 = Place<CommitField>(Content(), {222, 281, 62, 22});
+    EditField14 = Place<CommitField>(Content(), {401, 281, 62, 22});
+    EditField15 = Place<CommitField>(Content(), {765, 281, 62, 22});
 }
 
 void QuickCGWindow::CreateAnswers()
 {
-    staticText10 = BoldCaption(this, QStringLiteral("Moment Arm:"), {481, 443, 107, 21});
+    staticText10 = BoldCaption(Content(), QStringLiteral("Moment Arm:"), {481, 443, 107, 21});
     PushButton1 = PushButton(QStringLiteral("Calculate"), {150, 443, 98, 20});
     PushButton1->setDefault(true);
     PushButton2 = PushButton(QStringLiteral("Close"), {776, 443, 80, 20});
-    Separator1 = FixedLayout::Place<QFrame>(this, {0, 430, kWidth, 1});
+    Separator1 = FixedLayout::Place<QFrame>(Content(), {0, 430, kWidth, 1});
     Separator1->setFrameShape(QFrame::HLine);
-    StaticText14 = Caption(this, QStringLiteral("Calculating Center of Gravity for:"), {481, 20, 290, 20},
+    StaticText14 = Caption(Content(), QStringLiteral("Calculating Center of Gravity for:"), {481, 20, 290, 20},
                            Qt::AlignLeft);
-    Name = FixedLayout::Label(this, QStringLiteral("Untitled"), {481, 41, 290, 27}, Qt::AlignLeft, 16, true);
-    TextArea1 = FixedLayout::Place<QPlainTextEdit>(this, {28, 24, 219, 70});
+    Name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {481, 41, 290, 27}, Qt::AlignLeft, 16, true);
+    TextArea1 = FixedLayout::Place<QPlainTextEdit>(Content(), {28, 24, 219, 70});
     TextArea1->setPlainText(QStringLiteral("*NOTE:  Calculated results, or changes made to any values on this "
                                            "screen do not affect any values in the glider model."));
     // The note stands on the backdrop, a text to read and copy, not to edit.
@@ -94,12 +94,12 @@ void QuickCGWindow::CreateAnswers()
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setFocusPolicy(Qt::NoFocus);
     TextArea1->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
-    CofG = FixedLayout::Label(this, QString(), {597, 443, 175, 20});
-    StaticText4 = Caption(this, QStringLiteral("Aft"), {744, 381, 27, 20}, Qt::AlignLeft);
-    BarGraph1 = BarGraph::PercentBar(this, {567, 383, 170, 20});
-    StaticText5 = Caption(this, QStringLiteral("Forward"), {502, 382, 59, 20}, Qt::AlignRight);
-    StaticText7 = BoldCaption(this, QStringLiteral("Mass:"), {259, 443, 60, 20});
-    TotalMass = FixedLayout::Label(this, QString(), {324, 443, 120, 20});
+    CofG = FixedLayout::Label(Content(), QString(), {597, 443, 175, 20});
+    StaticText4 = Caption(Content(), QStringLiteral("Aft"), {744, 381, 27, 20}, Qt::AlignLeft);
+    BarGraph1 = BarGraph::PercentBar(Content(), {567, 383, 170, 20});
+    StaticText5 = Caption(Content(), QStringLiteral("Forward"), {502, 382, 59, 20}, Qt::AlignRight);
+    StaticText7 = BoldCaption(Content(), QStringLiteral("Mass:"), {259, 443, 60, 20});
+    TotalMass = FixedLayout::Label(Content(), QString(), {324, 443, 120, 20});
 }
 
 QList<CommitField*> QuickCGWindow::Fields() const

@@ -57,7 +57,7 @@ WheelWindow::WheelWindow()
 
 void WheelWindow::CreateList()
 {
-    Listbox1 = FixedLayout::Place<QTableWidget>(this, {29, 34, 433, 130});
+    Listbox1 = FixedLayout::Place<QTableWidget>(Content(), {29, 34, 433, 130});
     Listbox1->setColumnCount(3);
     Listbox1->setColumnHidden(0, true);
     QHeaderView* header = Listbox1->horizontalHeader();
@@ -79,8 +79,8 @@ void WheelWindow::CreateList()
         if (item->column() == 1)
             Listbox1_CellAction(item->row(), item->column());
     });
-    BevelButton1 = FixedLayout::BevelButton(this, "BevelButton1", QStringLiteral("Check All"), {29, 171, 96, 22});
-    BevelButton2 = FixedLayout::BevelButton(this, "BevelButton2", QStringLiteral("Uncheck All"), {131, 171, 96, 22});
+    BevelButton1 = FixedLayout::BevelButton(Content(), "BevelButton1", QStringLiteral("Check All"), {29, 171, 96, 22});
+    BevelButton2 = FixedLayout::BevelButton(Content(), "BevelButton2", QStringLiteral("Uncheck All"), {131, 171, 96, 22});
     PushButton1 = PushButton(QStringLiteral("Close"), {717, 529, 80, 20});
     Command::Bind(BevelButton1, [this] { BevelButton1_Action(); });
     Command::Bind(BevelButton2, [this] { BevelButton2_Action(); });
@@ -90,17 +90,17 @@ void WheelWindow::CreateList()
 void WheelWindow::CreateResults()
 {
     // Three points taller on either side than their rows, for their 16 points.
-    Nose = LoadLabel(this, {110, 455, 144, 26});
-    Main = LoadLabel(this, {217, 455, 298, 26});
-    Tail = LoadLabel(this, {678, 455, 127, 26});
-    CofG = FixedLayout::Label(this, QStringLiteral("Untitled"), {602, 118, 195, 20});
-    StaticText1 = FixedLayout::Label(this, QStringLiteral("Calculating wheel loads for:"), {480, 34, 283, 20});
-    Name = FixedLayout::Label(this, QStringLiteral("Untitled"), {480, 54, 317, 27}, Qt::AlignLeft, 16, true);
-    StaticText2 = FixedLayout::Label(this, QStringLiteral("Center of Gravity:"), {454, 118, 138, 20}, Qt::AlignRight);
-    StaticText3 = FixedLayout::Label(this, QStringLiteral("Aft"), {733, 142, 34, 20}, Qt::AlignLeft, 10);
-    BarGraph1 = BarGraph::PercentBar(this, {531, 144, 192, 20});
-    StaticText4 = FixedLayout::Label(this, QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight, 10);
-    Separator1 = FixedLayout::Place<QFrame>(this, {0, 512, kWidth, 3});
+    Nose = LoadLabel(Content(), {110, 455, 144, 26});
+    Main = LoadLabel(Content(), {217, 455, 298, 26});
+    Tail = LoadLabel(Content(), {678, 455, 127, 26});
+    CofG = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {602, 118, 195, 20});
+    StaticText1 = FixedLayout::Label(Content(), QStringLiteral("Calculating wheel loads for:"), {480, 34, 283, 20});
+    Name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {480, 54, 317, 27}, Qt::AlignLeft, 16, true);
+    StaticText2 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity:"), {454, 118, 138, 20}, Qt::AlignRight);
+    StaticText3 = FixedLayout::Label(Content(), QStringLiteral("Aft"), {733, 142, 34, 20}, Qt::AlignLeft, 10);
+    BarGraph1 = BarGraph::PercentBar(Content(), {531, 144, 192, 20});
+    StaticText4 = FixedLayout::Label(Content(), QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight, 10);
+    Separator1 = FixedLayout::Place<QFrame>(Content(), {0, 512, kWidth, 3});
     Separator1->setFrameShape(QFrame::HLine);
 }
 
@@ -109,9 +109,9 @@ void WheelWindow::CreateArms()
     utext111 = UnitLabel(674, 401);
     utext121 = UnitLabel(504, 367);
     utextnose = UnitLabel(279, 401);
-    MainField = FixedLayout::Place<QLineEdit>(this, {421, 359, 80, 22});
-    Nosefield = FixedLayout::Place<QLineEdit>(this, {196, 393, 80, 22});
-    TailField = FixedLayout::Place<QLineEdit>(this, {591, 393, 80, 22});
+    MainField = FixedLayout::Place<QLineEdit>(Content(), {421, 359, 80, 22});
+    Nosefield = FixedLayout::Place<QLineEdit>(Content(), {196, 393, 80, 22});
+    TailField = FixedLayout::Place<QLineEdit>(Content(), {591, 393, 80, 22});
     for (QLineEdit* field : {MainField, Nosefield, TailField}) {
         field->setReadOnly(true);
         field->setToolTip(kArmHelp);

@@ -53,13 +53,6 @@ inline void MakeCurrent(const std::shared_ptr<Glider>& glider)
     EditGliderWindow()->InitializeWindow();
 }
 
-inline void Activate(QWidget* window)
-{
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
-        qWarning("the window did not become active");
-}
-
 // A new document whose glider is the worked one, and the graph window opened on it
 // by the toolbar's Graph button, drawn at its design size.
 inline class GraphWindow* Open(const std::shared_ptr<Glider>& glider = WorkedGlider())
@@ -69,7 +62,8 @@ inline class GraphWindow* Open(const std::shared_ptr<Glider>& glider = WorkedGli
     EditGliderWindow()->Tools1->GraphTool->trigger();
     class GraphWindow* graph = OpenWindow<class GraphWindow>();
     if (graph) {
-        Activate(graph);
+        if (!Activate(graph))
+            qWarning("the graph window did not become active");
         if (!QTest::qWaitForWindowExposed(graph))
             qWarning("the graph window was not exposed");
     }

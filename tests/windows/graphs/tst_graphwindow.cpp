@@ -40,8 +40,8 @@ std::shared_ptr<Glider> WithTanks()
 // Back to the main window and then to the graph window, as the user clicks it.
 void Reactivate(Window* graph)
 {
-    Activate(EditGliderWindow());
-    Activate(graph);
+    if (!Activate(EditGliderWindow()) || !Activate(graph))
+        qWarning("the windows did not become active in turn");
 }
 
 void ChooseAxes(Window* graph, const QString& y, const QString& x)
@@ -92,9 +92,9 @@ private slots:
         }
         Window* graph = OpenWindow<Window>();
         QVERIFY(graph);
-        Activate(graph);
+        QVERIFY(Activate(graph));
         QCOMPARE(graph->windowTitle(), QStringLiteral("Graph"));
-        QCOMPARE(graph->size(), QSize(923, 602));
+        QCOMPARE(graph->Content()->size(), QSize(923, 602));
         QCOMPARE(Rows(graph->PopupY),
                  (QStringList{"Center of Gravity", "Wing Loading", "", "Empty Glider", "Pilot", "Ballast"}));
         QCOMPARE(Rows(graph->PopupX), (QStringList{"Empty Glider", "Pilot", "Ballast"}));
@@ -411,8 +411,8 @@ private slots:
         ScriptedDialogs dialogs;
         Window* graph = Open();
         QVERIFY(graph);
-        QCOMPARE(graph->minimumSize(), QSize(728, 602));
-        graph->resize(1123, 702);
+        QCOMPARE(graph->Content()->minimumSize(), QSize(728, 602));
+        graph->resize(graph->size() + QSize(200, 100));
         QTRY_COMPARE(graph->Graph1->CanvasHeight(), 636);
         QCOMPARE(graph->Graph1->geometry(), QRect(284, 14, 819, 636));
         QCOMPARE(graph->PopupY->geometry().topLeft(), QPoint(82, 424));

@@ -252,14 +252,14 @@ private slots:
     {
         Calculator* wide = OpenOn(StartGlider(), 1);
         QList<QPoint> before;
-        for (const QWidget* control : wide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* control : wide->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             before << control->pos();
         wide->close();
         Calculator* c = OpenOn(StartGlider(0, true), 1);
         QCOMPARE(c->width(), 740);
         const QList<QWidget*> leftAnchored{c->WithoutMoment, c->WithMoment, c->StaticText6, c->StaticText7,
                                            c->BevelButton1};
-        const QList<QWidget*> controls = c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = c->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(controls.size(), before.size());
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const int shift = leftAnchored.contains(controls[i]) ? 0 : -133;
@@ -316,8 +316,8 @@ private slots:
                  (QList<double>{21.5, 501.25, 31.75}));
     }
 
-    // Return commits a field and moves on; on the buttons it presses the default
-    // one: Calculate, then the Save that Calculate offers.
+    // Return commits a field and moves on; on a button it presses that button:
+    // Calculate, then, two tabs on, the Save that Calculate offers.
     void theKeyboardAloneCalculatesAndSaves()
     {
         Window* w = StartGlider();
@@ -331,6 +331,9 @@ private slots:
         QCOMPARE(c->MassAnswer->text(), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(c->MassAnswer->text(), QStringLiteral("175 lbs"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c->SaveButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!OpenWindow<Calculator>());
         QCOMPARE(Globe::Gl->M[1]->Mass, 175.0);

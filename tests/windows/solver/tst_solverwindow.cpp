@@ -87,7 +87,7 @@ private slots:
         Solver* s = OpenSolver();
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), QStringLiteral("Solver"));
-        QCOMPARE(s->size(), QSize(932, 511));
+        QCOMPARE(s->Content()->size(), QSize(932, 511));
         QCOMPARE((QStringList{s->WeightText->text(), s->CGText->text(), s->WingLoadText->text(),
                               s->CGPercentText->text()}),
                  values);

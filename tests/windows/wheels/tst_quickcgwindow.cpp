@@ -92,7 +92,7 @@ private slots:
         Calculator* c = OpenFromToolbar(w);
         QVERIFY(c);
         QCOMPARE(c->windowTitle(), QStringLiteral("Quick CG Calculator"));
-        QCOMPARE(c->size(), QSize(876, 481));
+        QCOMPARE(c->Content()->size(), QSize(876, 481));
         QCOMPARE(c->Name->text(), QStringLiteral("Duo - D2"));
         QCOMPARE((QStringList{c->Nosefield->text(), c->MainField->text(), c->TailField->text()}),
                  (QStringList{"-40", "10", "150"}));
@@ -173,12 +173,12 @@ private slots:
     {
         Calculator* wide = OpenFromToolbar(StartGlider());
         QList<QPoint> before;
-        for (const QWidget* control : wide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* control : wide->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             before << control->pos();
         wide->close();
         Calculator* c = OpenFromToolbar(StartGlider(0, true));
-        QCOMPARE(c->size(), QSize(740, 481));
-        const QList<QWidget*> controls = c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(c->Content()->size(), QSize(740, 481));
+        const QList<QWidget*> controls = c->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(controls.size(), before.size());
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const bool leftAnchored = controls[i] == c->StaticText6 || controls[i] == c->TextArea1;

@@ -67,12 +67,6 @@ Window* StartLoadedGlider(int units = 0, bool tailDragger = false)
     return w;
 }
 
-bool Activate(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
-}
-
 Wheels* OpenFromToolbar(Window* w)
 {
     QTest::mouseClick(w->Tools1->widgetForAction(w->Tools1->loadTool), Qt::LeftButton);
@@ -151,7 +145,7 @@ private slots:
         Wheels* wheels = OpenFromToolbar(w);
         QVERIFY(wheels);
         QCOMPARE(wheels->windowTitle(), QStringLiteral("Wheel Loads"));
-        QCOMPARE(wheels->size(), QSize(816, 562));
+        QCOMPARE(wheels->Content()->size(), QSize(816, 562));
         QCOMPARE(wheels->Name->text(), QStringLiteral("Duo - D2"));
         const QTableWidget* list = wheels->Listbox1;
         QVERIFY(list->isColumnHidden(0));
@@ -176,13 +170,13 @@ private slots:
     {
         Wheels* wide = OpenFromToolbar(StartLoadedGlider());
         QList<QRect> before;
-        for (const QWidget* control : wide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* control : wide->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             before << control->geometry();
         wide->close();
         Wheels* wheels = OpenFromToolbar(StartLoadedGlider(0, true));
-        QCOMPARE(wheels->size(), QSize(816, 562));
+        QCOMPARE(wheels->Content()->size(), QSize(816, 562));
         QList<QRect> after;
-        for (const QWidget* control : wheels->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* control : wheels->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             after << control->geometry();
         QCOMPARE(after, before);
         for (QWidget* hidden : std::initializer_list<QWidget*>{wheels->Nosefield, wheels->utextnose, wheels->Nose})

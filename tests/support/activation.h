@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+// Asks the window manager to bring the window to the front and waits until it is
+// the active window. A window manager still busy placing a window it has just
+// mapped may pass over the request, so it is made again until the window is
+// active. A tool window is the main window's child, so the main window's
+// activation must not count for it: the window itself is asked.
+inline bool Activate(QWidget* window)
+{
+    for (int request = 0; request < 10; ++request) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 500))
+            return true;
+    }
+    return false;
+}
