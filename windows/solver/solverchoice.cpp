@@ -39,6 +39,8 @@ bool SolverWindow::PopupVary_MouseDown(int, int)
 
 void SolverWindow::PopupVary_Change()
 {
+    if (GliderChanged())
+        return;
     SliderControl->setEnabled(false);
     Help->setText(QStringLiteral("Step #2: Select a mass from the right popup that will be adjusted as a result..."));
     const int row = PopupVary->currentIndex();
@@ -49,7 +51,10 @@ void SolverWindow::PopupVary_Change()
 
 void SolverWindow::ChooseVaried(int row)
 {
-    const Glider& glider = *Globe::Gl;
+    const std::shared_ptr<Moment> varied = row < kFirstMomentRow ? nullptr : MomentAt(PopupVary->itemData(row).toInt());
+    if (row >= kFirstMomentRow && !varied)
+        return;
+    const Glider& glider = *m_glider;
     const Units& units = *Globe::U;
     double current = 0.0;
     double shown = 0.0;
@@ -64,11 +69,10 @@ void SolverWindow::ChooseVaried(int row)
     } else {
         Context.MomentToVary = PopupVary->itemData(row).toInt();
         FillSolvePopup(Context.MomentToVary);
-        const Moment& varied = *glider.M[static_cast<std::size_t>(Context.MomentToVary)];
         SliderMin = 0.0;
-        SliderMax = varied.MaxMass > 0.0 ? varied.MaxMass : glider.MaxGross;
-        VaryUnits = ValueText::MassKind(varied);
-        current = varied.Mass;
+        SliderMax = varied->MaxMass > 0.0 ? varied->MaxMass : glider.MaxGross;
+        VaryUnits = ValueText::MassKind(*varied);
+        current = varied->Mass;
         shown = units.ConvFromBase(current, VaryUnits);
     }
     // A new quantity has a new full range: clearing the limiter later must not bring
@@ -90,7 +94,7 @@ void SolverWindow::FillSolvePopup(int leftOut)
 {
     const QSignalBlocker blocker(PopupSolve);
     PopupSolve->clear();
-    const Glider& glider = *Globe::Gl;
+    const Glider& glider = *m_glider;
     for (std::size_t i = 0; i < glider.M.size(); ++i)
         if (static_cast<int>(i) != leftOut)
             PopupSolve->addItem(glider.M[i]->Name + QStringLiteral(" Mass"), static_cast<int>(i));
@@ -107,16 +111,16 @@ void SolverWindow::ShowRange()
 void SolverWindow::PopupSolve_Change()
 {
     const int row = PopupSolve->currentIndex();
-    if (row < 0)
+    const std::shared_ptr<Moment> solved = row < 0 ? nullptr : MomentAt(PopupSolve->itemData(row).toInt());
+    if (!solved || GliderChanged())
         return;
     SliderControl->setEnabled(true);
     Help->setText(QStringLiteral("Step #3: Move the slider and observe changes to the glider's parameters below..."));
     PopupVary->setEnabled(false);
     ResetButton->setEnabled(true);
-    const Moment& solved = *Globe::Gl->M[static_cast<std::size_t>(PopupSolve->itemData(row).toInt())];
-    const int kind = ValueText::MassKind(solved);
+    const int kind = ValueText::MassKind(*solved);
     StaticText40->setText(Globe::U->UAbbr(kind));
-    result->setText(ValueText::Rounded(solved.Mass, kind, *Globe::U, kPlaces));
+    result->setText(ValueText::Rounded(solved->Mass, kind, *Globe::U, kPlaces));
     if (Limiter->isChecked())
         SetLimitedRange();
 }

@@ -7,6 +7,7 @@
 #include "controls/fixedlayout.h"
 #include "controls/indicator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -43,6 +45,19 @@ QComboBox* Popup(QWidget* parent, const QRect& geometry, const QString& help)
     popup->setToolTip(help);
     popup->setCurrentIndex(-1);
     return popup;
+}
+
+bool IsInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }
@@ -173,12 +188,30 @@ void SolverWindow::BindControls()
         else
             EditField18_LostFocus();
     }, {});
-    PopupVary->installEventFilter(this);
-    SliderControl->installEventFilter(this);
+    for (QWidget* control : QList<QWidget*>{PopupVary, PopupSolve, EditField18, SliderControl, Limiter})
+        control->installEventFilter(this);
+    // Whatever the user turns to after the window's own message box, other than this
+    // window, makes the window's next activation a new start again.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!m_showingOwnMessage && window && window != windowHandle())
+            m_backFromOwnMessage = false;
+    });
 }
 
+bool SolverWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        m_backFromOwnMessage = m_showingOwnMessage;
+    return ToolWindow::event(event);
+}
+
+// The wheel reaches a window that is not active, and its menu bar's commands leave
+// it active: input that finds the window's glider changed since step 1 does nothing
+// until the next activation starts at step 1 again.
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsInput(event) && GliderChanged())
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == PopupVary)

@@ -367,9 +367,9 @@ private slots:
         }
     }
 
-    // A message box, or any window, that takes the activation away and gives it back
-    // while the solver's changes are pending must not make them the undo snapshot.
-    void activationKeepsTheSnapshotWhileChangesPend()
+    // Another window that takes the activation away and gives it back starts the
+    // solver again at step 1, and what it wrote stays pending: Cancel takes it back.
+    void activationKeepsPendingChanges()
     {
         StartWorkedGlider();
         Solver* s = OpenSolver();
@@ -377,9 +377,10 @@ private slots:
         s->SliderControl->setValue(100);
         ActivateAgain(s);
         QCOMPARE(s->PopupVary->currentIndex(), -1);
-        QVERIFY(!s->PopupVary->isEnabled());
+        QVERIFY(s->PopupVary->isEnabled());
         QCOMPARE(s->Help->text(),
                  QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."));
+        QCOMPARE(MassOf(2), 80.0);
         s->PushButton1->click();
         QCOMPARE(MassOf(2), 10.0);
     }
