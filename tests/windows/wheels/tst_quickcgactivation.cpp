@@ -2,6 +2,7 @@
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "model/globe.h"
+#include "support/activation.h"
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
 #include "support/openwindow.h"
@@ -47,21 +48,6 @@ Window* StartTwoGliders()
     Globe::SelectedGlider = 0;
     w->InitializeWindow();
     return w;
-}
-
-// Asks until the window manager gives the activation, waiting on the widget's own
-// state (qWaitForWindowActive counts the calculator active while the main window it
-// stands over is). A request carries the time of the last event the program saw,
-// and the window manager passes over one older than its own last change of focus,
-// as when it has just focused a new window; a later request carries a later time.
-bool Activate(QWidget* window)
-{
-    return QTest::qWaitFor([window] {
-        if (window->isActiveWindow())
-            return true;
-        window->activateWindow();
-        return false;
-    });
 }
 
 // Opens the pop-up with a click and picks the row with the keys, as in any list.

@@ -75,12 +75,6 @@ void Calculate(Calculator* c)
     QTest::mouseClick(c->PushButton1, Qt::LeftButton);
 }
 
-bool Activate(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
-}
-
 Glider& AddFleetGlider(const QString& name, int units, double nose, double main, double tail, bool tailDragger = false)
 {
     Globe::AddGlider();
@@ -473,7 +467,7 @@ private slots:
         Calculator* c = OpenFromToolbar(w);
         const QList<QPair<QRect, bool>> opened = Places(*c);
         QVERIFY(ChangeAside(w, c, Change::ChooseTailDragger));
-        QCOMPARE(c->size(), QSize(740, 481));
+        QCOMPARE(c->Content()->size(), QSize(740, 481));
         QCOMPARE((QList<int>{c->EditField14->x(), c->PushButton2->x(), c->Name->x(), c->StaticText6->x()}),
                  (QList<int>{265, 640, 345, 22}));
         for (QWidget* hidden : std::initializer_list<QWidget*>{c->EditField141, c->StaticText9, c->StaticText2,
@@ -482,7 +476,7 @@ private slots:
         QVERIFY(Activate(w));
         ChooseGlider(w, QStringLiteral("Duo"));
         QVERIFY(Activate(c));
-        QCOMPARE(c->size(), QSize(876, 481));
+        QCOMPARE(c->Content()->size(), QSize(876, 481));
         QCOMPARE(Places(*c), opened);
         QCOMPARE(c->Nosefield->text(), QStringLiteral("-40"));
     }
