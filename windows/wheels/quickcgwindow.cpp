@@ -5,9 +5,11 @@
 #include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/loadingrules.h"
+#include "windows/editor/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QFrame>
@@ -217,7 +219,8 @@ void QuickCGWindow::PushButton1_Action()
 {
     const double moment = NoseArm * EmptyNoseWeight + MainArm * EmptyMainWeight + TailArm * EmptyTailWeight;
     const double mass = EmptyNoseWeight + EmptyMainWeight + EmptyTailWeight;
-    TotalMass->setText(WheelTexts::Value(mass, Units::Mass, *Globe::U, kMassPlaces));
+    TotalMass->setText(
+        ValueText::RoundedWithUnit(mass, Units::Mass, *Globe::U, kMassPlaces, PlaceRoom::OfLabel(*TotalMass)));
     ShowCG(mass, moment);
 }
 
@@ -233,11 +236,11 @@ void QuickCGWindow::ShowCG(double mass, double moment)
     // The limits are those of the current glider now, as the main window shows them.
     const std::shared_ptr<Glider> glider = m_hasGlider ? Globe::GliderAtSelection() : nullptr;
     if (!glider || glider->CGForwardLimit - glider->CGAftLimit == 0.0) {
-        CofG->setText(WheelTexts::Position(*cg, u));
+        CofG->setText(WheelTexts::Position(*cg, u, PlaceRoom::OfLabel(*CofG)));
         return;
     }
     const double percent = LoadingRules::CGpercent(*cg, glider->CGForwardLimit, glider->CGAftLimit);
-    CofG->setText(WheelTexts::WithPercent(*cg, percent, u));
+    CofG->setText(WheelTexts::WithPercent(*cg, percent, u, PlaceRoom::OfLabel(*CofG)));
     BarGraph1->Value(WheelTexts::BarValue(percent));
 }
 
