@@ -106,7 +106,8 @@ void PrintWindow::RefreshMomentList()
     for (int row = 0; row < Listbox1->rowCount(); ++row) {
         const Moment& moment = *moments[row];
         SetRow(*Listbox1, row,
-               {QString::number(row), moment.Name, ValueText::MomentMass(moment, moment.Mass, units, kCellMask, room(2)),
+               {QString::number(row), moment.Name,
+                ValueText::MomentMass(moment, moment.Mass, units, kCellMask, room(2)),
                 ValueText::MomentArm(moment, units, kCellMask, room(3)),
                 ValueText::MomentProduct(moment, units, kCellMask, room(4))});
     }

@@ -158,7 +158,8 @@ void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<s
     const Units& u = *Globe::U;
     for (const auto& [field, arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
                                      std::pair{TailField, glider.TailWheelArm}})
-        field->setText(ShownNumber::Masked(u.ConvFromBase(arm, Units::Length), kArmMask, PlaceRoom::OfField(*field)));
+        field->setText(
+            ShownNumber::Masked(u.ConvFromBase(arm, Units::Length), kArmMask, PlaceRoom::OfField(*field)));
 }
 
 void WheelWindow::ShowLayout(bool tailDragger)
