@@ -9,7 +9,7 @@ namespace ValueText {
 
 namespace {
 
-constexpr int kPercentPlaces = 1;
+constexpr int kTenths = 1;
 
 QString UnitAfter(int kind, const Units& units)
 {
@@ -88,7 +88,7 @@ QString CGPercent(const Glider& glider, const RoomBeside& room)
 
 QString CGPercentInTenths(const Glider& glider, const RoomBeside& room)
 {
-    return Percent(LoadingRules::CGpercentInTenths(glider), kPercentPlaces, room);
+    return Percent(LoadingRules::CGpercentInTenths(glider), kTenths, room);
 }
 
 int MassKind(const Moment& moment)
