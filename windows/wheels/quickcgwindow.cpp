@@ -5,9 +5,11 @@
 #include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/loadingrules.h"
+#include "windows/editor/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QFrame>
@@ -263,7 +265,8 @@ void QuickCGWindow::PushButton1_Action()
 {
     const double moment = NoseArm * EmptyNoseWeight + MainArm * EmptyMainWeight + TailArm * EmptyTailWeight;
     const double mass = EmptyNoseWeight + EmptyMainWeight + EmptyTailWeight;
-    TotalMass->setText(WheelTexts::Value(mass, Units::Mass, m_units, kMassPlaces));
+    TotalMass->setText(
+        ValueText::RoundedWithUnit(mass, Units::Mass, m_units, kMassPlaces, PlaceRoom::OfLabel(*TotalMass)));
     ShowCG(mass, moment);
 }
 
@@ -278,11 +281,11 @@ void QuickCGWindow::ShowCG(double mass, double moment)
     // The limits are those of the glider the heading names, as they were when the
     // window last filled itself: an activation refills it when they changed.
     if (!m_shown.glider || m_shown.forwardLimit - m_shown.aftLimit == 0.0) {
-        CofG->setText(WheelTexts::Position(*cg, m_units));
+        CofG->setText(WheelTexts::Position(*cg, m_units, PlaceRoom::OfLabel(*CofG)));
         return;
     }
     const double percent = LoadingRules::CGpercent(*cg, m_shown.forwardLimit, m_shown.aftLimit);
-    CofG->setText(WheelTexts::WithPercent(*cg, percent, m_units));
+    CofG->setText(WheelTexts::WithPercent(*cg, percent, m_units, PlaceRoom::OfLabel(*CofG)));
     BarGraph1->Value(WheelTexts::BarValue(percent));
 }
 

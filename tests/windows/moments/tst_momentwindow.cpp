@@ -492,6 +492,20 @@ private slots:
         QCOMPARE(c->MainArm, 0.0);
     }
 
+    // A weighing of 1e300 lbs is stored, and its mass reads "too large", without a
+    // unit; the arm it gives shows as any other.
+    void anAnswerTooLargeToShow()
+    {
+        Calculator* c = OpenOn(StartGlider(), 1);
+        TypeWeighings(c);
+        Type(c->EditField16, QStringLiteral("1e300"));
+        QTest::mouseClick(c->PushButton1, Qt::LeftButton);
+        QCOMPARE(c->MassAnswer->text(), QStringLiteral("too large"));
+        QCOMPARE(c->ArmAnswer->text(), QStringLiteral("10 in"));
+        QCOMPARE(Globe::Gl->M[1]->Mass, 1e300);
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+    }
+
     // A number that fits the field but not the glider's pounds gives no answer, and
     // nothing that is not a number reaches the glider.
     void anOverflowingWeighingStoresNothing()

@@ -481,6 +481,40 @@ private slots:
         QCOMPARE(c->Nosefield->text(), QStringLiteral("-40"));
     }
 
+    // An arm too large for its field reads "too large"; left untouched, the field
+    // keeps the glider's arm, and the CG it gives is too large as well.
+    void anArmTooLargeToShow()
+    {
+        Window* w = StartGlider(1);
+        Globe::Gl->MainWheelArm = -1e300 / 2.54;
+        w->InitializeWindow();
+        Calculator* c = OpenFromToolbar(w);
+        QCOMPARE(c->MainField->text(), QStringLiteral("too large"));
+        QCOMPARE(c->TailField->text(), QStringLiteral("381"));
+        Type(c->MainField, QString());
+        QCOMPARE(c->MainArm, -1e300 / 2.54);
+        Type(c->EditField14, QStringLiteral("500"));
+        Calculate(c);
+        QCOMPARE(c->TotalMass->text(), QStringLiteral("500 kg"));
+        QCOMPARE(c->CofG->text(), QStringLiteral("too large"));
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+    }
+
+    // Limits a hair apart put a real CG at a percent too large to show.
+    void aPercentTooLargeToShow()
+    {
+        Window* w = StartGlider();
+        Globe::Gl->CGAftLimit = 10.0 + 1e-9;
+        w->InitializeWindow();
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->EditField141, QStringLiteral("30"));
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), QStringLiteral("12.36 in (too large)"));
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+    }
+
     // Closing forgets what was typed; the next opening reads the glider afresh.
     void closingStartsAfresh()
     {
