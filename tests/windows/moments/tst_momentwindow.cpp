@@ -399,7 +399,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::mouseClick(c->PushButton1, Qt::LeftButton);
         QCOMPARE(GliderWheels(), stored);
-        QCOMPARE(glider.M[0]->Mass, (21.125 + 501.98765) + 31.55555);
+        // The three stored weighings, not the 21.13 + 501.99 + 31.56 the fields show.
+        QCOMPARE(glider.M[0]->Mass, 554.6682);
     }
 
     // Weighings that add up to the same total give no mass: nothing is stored, no
