@@ -26,8 +26,8 @@ constexpr double kXTitleCharWidth = 2.5;  // pixels per character when centring
 constexpr int kTitleBaseline = 20;        // pixels from the top of the surface
 constexpr int kXTitleBaseline = 10;       // pixels above the bottom of the surface
 constexpr int kYTitleX = 20;
-// A quarter turn anticlockwise, so the Y title reads upwards; kept at the six
-// decimals the chart has always used rather than pi / 2 in full.
+// A quarter turn anticlockwise, so the Y title reads upwards. The design gives six
+// decimals; the difference from pi / 2 moves no pixel of a title.
 constexpr double kYTitleRotation = -1.570795;  // radians
 constexpr int kYLabelLeft = 40;      // pixels left of the grid
 constexpr int kYLabelBaseline = 5;   // pixels below the grid line
@@ -92,7 +92,7 @@ int Graph::GridHeight() const
 }
 
 // The mappings keep their order of operations (product, quotient, offset, then the
-// cut toward zero) so that every pixel lands where the chart has always put it.
+// cut toward zero): a different order lands some points a pixel away.
 double Graph::ColumnOffset(double x) const
 {
     return (x - XMin) * (GridWidth() - 1.0) / (XMax - XMin);
