@@ -5,6 +5,7 @@
 
 #include "controls/commitfield.h"
 #include "controls/indicator.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/valuetext.h"
@@ -65,7 +66,8 @@ void SolverWindow::ApplyPosition()
         m_written.Write(m_glider, solved, *mass);
         if (variedMoment)
             m_written.Write(m_glider, variedMoment, x);
-        result->setText(ValueText::Rounded(*mass, ValueText::MassKind(*solved), units, kPlaces));
+        result->setText(
+            ValueText::Rounded(*mass, ValueText::MassKind(*solved), units, kPlaces, PlaceRoom::OfLabel(*result)));
     } else {
         result->clear();
         m_noAnswer = true;
