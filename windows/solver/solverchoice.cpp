@@ -5,6 +5,7 @@
 #include "controls/commitfield.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/valuetext.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -82,7 +84,7 @@ void SolverWindow::ChooseVaried(int row)
     LastSliderMax = SliderMax;
     ShowRange();
     StaticText39->setText(units.UAbbr(VaryUnits));
-    EditField18->ShowNumber(shown);
+    ShowVariedValue(shown);
     SliderControl->setValue(SetSliderFromBase(current));
     LastSliderPosition = GetSliderAsBase();
     if (row >= kFirstMomentRow)
@@ -104,12 +106,21 @@ void SolverWindow::FillSolvePopup(int leftOut)
 
 void SolverWindow::ShowRange()
 {
-    const Units& units = *Globe::U;
-    // The labels of the range's ends are a pixel narrower than the values they are
-    // laid out for (177.8, 72.46), so only the program's digits bound these texts
-    // until the labels are widened.
-    mintext->setText(ValueText::Rounded(SliderMin, VaryUnits, units, kPlaces, UnboundedRoom()));
-    MaxText->setText(ValueText::Rounded(SliderMax, VaryUnits, units, kPlaces, UnboundedRoom()));
+    for (const auto& [label, end] : {std::pair{mintext, SliderMin}, std::pair{MaxText, SliderMax}}) {
+        const double shown = Globe::U->ConvFromBase(end, VaryUnits);
+        // An end converted beyond the doubles is no number to round.
+        label->setText(std::isfinite(shown) ? ValueText::Number(shown, kPlaces, PlaceRoom::OfLabel(*label))
+                                            : ShownNumber::TooLarge());
+    }
+}
+
+// A value converted beyond the doubles is no number for the field to shape.
+void SolverWindow::ShowVariedValue(double displayValue)
+{
+    if (std::isfinite(displayValue))
+        EditField18->ShowNumber(displayValue);
+    else
+        EditField18->ShowText(ShownNumber::TooLarge());
 }
 
 void SolverWindow::PopupSolve_Change()
@@ -129,11 +140,17 @@ void SolverWindow::PopupSolve_Change()
         SetLimitedRange();
 }
 
+// Ends so far apart that their difference is no double (CG limits of -1e308 and
+// 1e308) are weighed one against the other instead, so that every position still
+// stands for a finite value.
 double SolverWindow::GetSliderAsBase() const
 {
     const double position = SliderControl->value();
     const double maximum = SliderControl->maximum();
-    return SliderMin + (SliderMax - SliderMin) * (position / maximum);
+    const double range = SliderMax - SliderMin;
+    if (!std::isfinite(range))
+        return SliderMin * (1.0 - position / maximum) + SliderMax * (position / maximum);
+    return SliderMin + range * (position / maximum);
 }
 
 // Cut toward zero, so a value just below a position's own value maps to the position
@@ -143,5 +160,7 @@ int SolverWindow::SetSliderFromBase(double value) const
     const double range = SliderMax - SliderMin;
     if (range == 0.0)
         return 0;
-    return WholeNumber::TruncateClamped((value - SliderMin) / range * SliderControl->maximum());
+    const double share = std::isfinite(range) ? (value - SliderMin) / range
+                                              : (value / 2.0 - SliderMin / 2.0) / (SliderMax / 2.0 - SliderMin / 2.0);
+    return WholeNumber::TruncateClamped(share * SliderControl->maximum());
 }

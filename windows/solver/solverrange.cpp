@@ -67,7 +67,7 @@ void SolverWindow::SetLimitedRange()
         SliderMax = newMax;
         ShowRange();
         MoveSlider(SliderControl, SetSliderFromBase(start), apply);
-        EditField18->ShowNumber(Globe::U->ConvFromBase(start, VaryUnits));
+        ShowVariedValue(Globe::U->ConvFromBase(start, VaryUnits));
         return;
     }
     ShowOwnMessage(QStringLiteral("All values of the slider have a warning.  Original full range will be used."));

@@ -53,13 +53,13 @@ void SolverWindow::ApplyPosition()
     const double x = GetSliderAsBase();
     std::optional<double> mass;
     if (varied == 0) {
-        EditField18->ShowNumber(units.ConvFromBase(x, Units::Length));
+        ShowVariedValue(units.ConvFromBase(x, Units::Length));
         mass = MassSolvers::VaryCG(glider, x, j);
     } else if (varied == 1) {
-        EditField18->ShowNumber(units.ConvFromBase(x, Units::WingLoading));
+        ShowVariedValue(units.ConvFromBase(x, Units::WingLoading));
         mass = MassSolvers::VaryLoad(glider, x, j);
     } else {
-        EditField18->ShowNumber(units.ConvFromBase(x, ValueText::MassKind(*variedMoment)));
+        ShowVariedValue(units.ConvFromBase(x, ValueText::MassKind(*variedMoment)));
         mass = MassSolvers::VaryMass(glider, Context, x, j);
     }
     if (mass && std::isfinite(x)) {
@@ -108,7 +108,7 @@ void SolverWindow::ApplyTypedValue(bool limitToRange)
     if (limitToRange) {
         value = std::clamp(typed, std::min(SliderMin, SliderMax), std::max(SliderMin, SliderMax));
         if (value != typed)
-            EditField18->ShowNumber(units.ConvFromBase(value, VaryUnits));
+            ShowVariedValue(units.ConvFromBase(value, VaryUnits));
     }
     SliderControl->setValue(SetSliderFromBase(value));
     RefreshAllValues();

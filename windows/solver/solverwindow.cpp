@@ -24,6 +24,7 @@ namespace {
 constexpr int kWidth = 932;
 constexpr int kHeight = 511;
 constexpr int kSmall = 10;  // points, for range, unit and check-box texts
+constexpr int kRangeTextWidth = 68;  // "-99999.99" in 10 points
 
 // A numbered badge: a blue disc that carries the step's number.
 QLabel* StepBadge(QWidget* parent, const QString& number, const QRect& geometry)
@@ -107,7 +108,10 @@ void SolverWindow::CreateStepBadges()
 
 void SolverWindow::CreateSliderRow()
 {
-    mintext = SmallLabel(Content(), QStringLiteral("Min"), {76, 183, 36, 20}, Qt::AlignRight);
+    // The ends of the range stand above the ends of the slider, where a value of five
+    // whole digits, two decimals and a sign has room; between the badge and the
+    // slider it had not.
+    mintext = SmallLabel(Content(), QStringLiteral("Min"), {117, 161, kRangeTextWidth, 20}, Qt::AlignLeft);
     SliderControl = FixedLayout::Place<QSlider>(Content(), {117, 185, 277, 20});
     SliderControl->setOrientation(Qt::Horizontal);
     SliderControl->setRange(0, 200);
@@ -117,7 +121,8 @@ void SolverWindow::CreateSliderRow()
     SliderControl->setTickPosition(QSlider::NoTicks);
     SliderControl->setToolTip(QStringLiteral(
         "Move the slider to change the variable selected above, and observe the results below."));
-    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {403, 183, 40, 20}, Qt::AlignLeft);
+    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {394 - kRangeTextWidth, 161, kRangeTextWidth, 20},
+                         Qt::AlignRight);
     ResetButton = FixedLayout::BevelButton(Content(), "ResetButton", QStringLiteral("Undo All to Change Variables"),
                                            {678, 204, 218, 33});
     ResetButton->setToolTip(QStringLiteral("Reset all changes to variables made in this window"));

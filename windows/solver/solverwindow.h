@@ -123,6 +123,7 @@ private:
     void ChooseVaried(int row);
     void FillSolvePopup(int leftOut);
     void ShowRange();
+    void ShowVariedValue(double displayValue);
     void ApplyPosition();
     bool PositionRaisesWarning() const;
     void ApplyTypedValue(bool limitToRange);
