@@ -3,6 +3,7 @@
 #include "print/printwindow.h"
 #include "sheetgliders.h"
 #include "support/apptestmain.h"
+#include "support/pdfpage.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedprintdialogs.h"
@@ -125,6 +126,39 @@ private slots:
             QVERIFY2(box.top() >= top && box.bottom() <= top + height,
                      qPrintable(QStringLiteral("%1 at y %2").arg(word).arg(box.top())));
         }
+    }
+
+    // The page is the window: the lists and the comments are clipped to their boxes,
+    // so nothing is drawn between a box's frame and the next heading, and the rows
+    // of pixels that hold ink are those of the window's own picture (give or take
+    // the edge of a letter).
+    void thePageShowsWhatTheWindowShows()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::WithMoments(12);
+        glider.Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        PrintWindow()->CloseButton1->hide();
+        const QImage window = PrintWindow()->grab().toImage();
+        PrintWindow()->close();
+        const QImage page = PdfPage::Rendered(Print());
+        QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
+        for (const auto& [box, gap] : {std::pair{"moment table", QRect(45, 480, 486, 12)},
+                                       std::pair{"alert box", QRect(45, 589, 486, 8)},
+                                       std::pair{"comments", QRect(41, 662, 498, 16)}})
+            QVERIFY2(PdfPage::InkIn(page, gap) == 0, box);
+        const QRect sheet(0, 0, 590, 740);
+        const QList<bool> onPage = PdfPage::InkedRows(page, sheet);
+        const QList<bool> inWindow = PdfPage::InkedRows(window, sheet);
+        QStringList differing;
+        for (int y = 1; y + 1 < sheet.height(); ++y) {
+            const bool pageAlone = onPage[y] && !(inWindow[y - 1] || inWindow[y] || inWindow[y + 1]);
+            const bool windowAlone = inWindow[y] && !(onPage[y - 1] || onPage[y] || onPage[y + 1]);
+            if (pageAlone || windowAlone)
+                differing << QString::number(y);
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("rows ") + differing.join(u' ')));
     }
 
     // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.
