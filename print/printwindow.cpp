@@ -68,6 +68,8 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     auto* list = new QTableWidget(0, columns, parent);
     list->setGeometry(geometry);
     list->setFont(FontOf(list->font(), Plain, kSmallSize));
+    // The heading row takes the list's size only when told.
+    list->horizontalHeader()->setFont(list->font());
     list->verticalHeader()->hide();
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -169,6 +171,8 @@ void PrintWindow::BuildLists()
     StaticText14 = Heading(this, QStringLiteral("Moments:"), {45, 262, 132, 20});
     Listbox1 = MakeList(this, {45, 294, 486, 186}, 5);
     Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum row is higher than the sheet's rows.
+    Listbox1->verticalHeader()->setMinimumSectionSize(kRowHeight);
     Listbox1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     Listbox1->setShowGrid(true);
     Listbox1->setColumnHidden(0, true);

@@ -128,6 +128,26 @@ private slots:
         }
     }
 
+    // The moment table's rows are 14 points apart, and its heading row is printed at
+    // the rows' size 10, as the alert box's heading is.
+    void theMomentTableAtSize10()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::NoseWheelGlider(0);
+        const QList<PdfText::Word> words = PdfText::Words(Print());
+        const QRectF empty = PdfText::Box(words, QStringLiteral("Empty"));
+        const QRectF pilot = PdfText::Box(words, QStringLiteral("Pilot"));
+        const QRectF water = PdfText::Box(words, QStringLiteral("Water"));
+        QCOMPARE(qRound(pilot.top() - empty.top()), 14);
+        QCOMPARE(qRound(water.top() - pilot.top()), 14);
+        for (const PdfText::Word& word : words) {
+            const bool heading = word.box.top() > 290 && word.box.top() < empty.top() - 5;
+            if (heading || word.text == QStringLiteral("Alerts"))
+                QVERIFY2(qAbs(word.box.height() - pilot.height()) < 0.1, qPrintable(word.text));
+        }
+    }
+
     // The page is the window: the lists and the comments are clipped to their boxes,
     // so nothing is drawn between a box's frame and the next heading, and the rows
     // of pixels that hold ink are those of the window's own picture (give or take
