@@ -84,6 +84,33 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // A CG on a limit prints 0 % or 100 %, never 99.9 %, also when the limits are
+    // not whole numbers and the CG comes from several moments.
+    void aCGOnALimit_data()
+    {
+        QTest::addColumn<QList<double>>("moments");  // mass, arm, mass, arm...
+        QTest::addColumn<QString>("line");
+        QTest::newRow("aft") << QList<double>{600.0, 10.0, 300.0, 30.19}
+                             << "Aft CG limit 16.73 in CG Percent Aft 100 %";
+        QTest::newRow("forward") << QList<double>{600.0, 5.51} << "Aft CG limit 16.73 in CG Percent Aft 0 %";
+        QTest::newRow("halfway") << QList<double>{100.0, 11.12} << "Aft CG limit 16.73 in CG Percent Aft 50 %";
+    }
+    void aCGOnALimit()
+    {
+        QFETCH(QList<double>, moments);
+        QFETCH(QString, line);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.CGForwardLimit = 5.51;
+        glider.CGAftLimit = 16.73;
+        glider.M.clear();
+        for (qsizetype i = 0; i + 1 < moments.size(); i += 2)
+            SheetGliders::AddMoment(glider, QStringLiteral("Item"), moments[i], moments[i + 1]);
+        const QStringList printed = PdfText::Lines(Print());
+        QVERIFY2(printed.contains(line), qPrintable(printed.join(u'\n')));
+    }
+
     void aTailDraggerPrintsNoNoseWheel()
     {
         ScriptedDialogs dialogs;

@@ -3,9 +3,21 @@
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 
+#include <cmath>
+
 namespace LoadingRules {
 
 namespace {
+
+// Multiplying by the range and dividing by it again can miss a whole number of
+// tenths by its last binary digit: a CG on the aft limit 16.73, with the forward
+// limit at 5.51, gives 999.9999999999999 tenths, which cutting would print as
+// 99.9 %. A result within a millionth of a tenth of a whole number is that number.
+double WithoutDivisionNoise(double tenths)
+{
+    const double whole = std::round(tenths);
+    return std::abs(tenths - whole) < 1e-6 ? whole : tenths;
+}
 
 void AddCGRows(const Glider& glider, QStringList& alerts)
 {
@@ -77,7 +89,7 @@ double CGpercentInTenths(const Glider& glider)
     const double range = glider.CGAftLimit - glider.CGForwardLimit;
     if (range == 0.0)
         return 0.0;
-    const double tenths = (1000.0 * (glider.CG() - glider.CGForwardLimit)) / range;
+    const double tenths = WithoutDivisionNoise((1000.0 * (glider.CG() - glider.CGForwardLimit)) / range);
     const auto whole = WholeNumber::Truncate(tenths);
     return (whole ? static_cast<double>(*whole) : tenths) / 10.0;
 }
