@@ -2,6 +2,7 @@
 
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
+#include "controls/fixedlayout.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -105,6 +106,8 @@ PrintWindow::PrintWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(kWidth, kHeight);
+    // Every text has its size on the page, whatever size the desktop's text has.
+    setFont(FixedLayout::DefaultTextFont(font()));
     BuildHeading();
     BuildParameters();
     BuildCondition();
