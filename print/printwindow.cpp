@@ -221,6 +221,22 @@ void PrintWindow::SetDecimalColumn(int column, int offset)
     delete previous;
 }
 
+// A centred text too wide for its label would be cut at both ends. It is shown
+// whole at a smaller size, down to the lists' size, and only beyond that cut at
+// its end.
+void PrintWindow::ShowName(const QString& text)
+{
+    const int room = NameField->contentsRect().width();
+    QFont font = NameField->font();
+    for (int size = kTitleSize; size >= kSmallSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    NameField->setFont(font);
+    NameField->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+}
+
 void PrintWindow::CloseButton1_Action()
 {
     CloseButton1->hide();

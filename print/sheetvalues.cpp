@@ -66,7 +66,7 @@ void PrintWindow::RefreshAllValues()
     const Glider& glider = *Globe::Gl;
     datetext->setText(QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     RefreshMomentList();
-    NameField->setText(glider.Name + QStringLiteral(" - ") + glider.CallSign);
+    ShowName(glider.Name + QStringLiteral(" - ") + glider.CallSign);
     StaticText21->setText(WithLineBreaks(glider.Description));
     CGFfield->setText(Shown(glider.CGForwardLimit, Units::Length, 2));
     CGAfield->setText(Shown(glider.CGAftLimit, Units::Length, 2));

@@ -220,6 +220,40 @@ private slots:
         QVERIFY(!printed.contains(QStringLiteral("entertainment")));
     }
 
+    // A name and contest number too wide for the heading print whole at a smaller
+    // size, down to 10, and only beyond that cut, at their end: never both ends.
+    void aLongNameInTheHeading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heading");  // as printed, "..." where cut
+        QTest::newRow("at a smaller size") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition"
+                                           << "Schempp-Hirth Nimbus-4DM Self Launcher Edition - XYZ123";
+        QTest::newRow("cut at its end") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, a tail "
+                                           "battery, water ballast and a name that no page can hold"
+                                        << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, ...";
+    }
+    void aLongNameInTheHeading()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, heading);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Name = name;
+        Globe::Gl->CallSign = QStringLiteral("XYZ123");
+        QStringList printed;
+        for (const PdfText::Word& word : PdfText::Words(Print())) {
+            if (word.box.top() < 39 || word.box.bottom() > 59)
+                continue;
+            printed << word.text;
+            QVERIFY2(word.box.left() >= 90 && word.box.right() <= 487, qPrintable(word.text));
+        }
+        const QString line = printed.join(u' ');
+        if (heading.endsWith(QStringLiteral("...")))
+            QVERIFY2(line.startsWith(heading.chopped(3)) && line.endsWith(QChar(0x2026)), qPrintable(line));
+        else
+            QCOMPARE(line, heading);
+    }
+
     // The name typed in the main window, not yet committed, is printed.
     void aTypedValueIsPrinted()
     {

@@ -299,6 +299,21 @@ private slots:
         QCOMPARE(QFontInfo(s->CloseButton1->font()).pixelSize(), 12);
     }
 
+    // The heading shrinks for a long name and grows back for a short one.
+    void theHeadingTakesItsSizeAtEveryFilling()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Name = QStringLiteral("Schempp-Hirth Nimbus-4DM Self Launcher Edition");
+        class PrintWindow* s = Preview();
+        QVERIFY(QFontInfo(s->NameField->font()).pixelSize() < 16);
+        QCOMPARE(s->NameField->text(), Globe::Gl->Name + QStringLiteral(" - "));
+        Globe::Gl->Name = QStringLiteral("Ka 6");
+        s->Event_Activate();
+        QCOMPARE(QFontInfo(s->NameField->font()).pixelSize(), 16);
+        QCOMPARE(s->NameField->text(), QStringLiteral("Ka 6 - "));
+    }
+
     // The user's texts are shown as typed, never as markup.
     void userTextsArePlainText()
     {
