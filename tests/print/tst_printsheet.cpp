@@ -111,6 +111,67 @@ private slots:
         QVERIFY2(printed.contains(line), qPrintable(printed.join(u'\n')));
     }
 
+    // The alert box holds five rows. Every WARNING comes before any Caution, each
+    // in the rules' order (CG, gross weight, then the moments), and when the alerts
+    // do not all fit, the last row says how many are left off.
+    void theAlertBox_data()
+    {
+        QTest::addColumn<int>("withoutLimits");  // moments with no limits, before the pilot
+        QTest::addColumn<bool>("pilotOutside");  // the pilot's weight outside its limits
+        QTest::addColumn<bool>("overweight");
+        QTest::addColumn<bool>("cgAft");
+        QTest::addColumn<QStringList>("rows");
+        const auto cautions = [](int count) {
+            QStringList rows;
+            for (int item = 1; item <= count; ++item)
+                rows << QStringLiteral("Caution--Item %1 weight has no limits set").arg(item);
+            return rows;
+        };
+        const QString pilot = QStringLiteral("WARNING--Pilot weight is outside limits");
+        const QString gross = QStringLiteral("WARNING--Max Gross weight exceeded");
+        const QString aft = QStringLiteral("WARNING--Center of Gravity is too far aft");
+        QTest::newRow("none") << 0 << false << false << false << QStringList();
+        QTest::newRow("one") << 1 << false << false << false << cautions(1);
+        QTest::newRow("two, the WARNING first") << 1 << true << false << false << QStringList{pilot} + cautions(1);
+        QTest::newRow("three") << 2 << true << false << false << QStringList{pilot} + cautions(2);
+        QTest::newRow("four") << 2 << true << true << false << QStringList{gross, pilot} + cautions(2);
+        QTest::newRow("five fill the box") << 4 << true << false << false << QStringList{pilot} + cautions(4);
+        QTest::newRow("six") << 5 << false << true << false << QStringList{gross} + cautions(3) + QStringList{"and 2 more"};
+        QTest::newRow("six, the WARNING last in the rules")
+            << 5 << true << false << false << QStringList{pilot} + cautions(3) + QStringList{"and 2 more"};
+        QTest::newRow("seven") << 5 << true << true << false
+                               << QStringList{gross, pilot} + cautions(2) + QStringList{"and 3 more"};
+        QTest::newRow("eight") << 5 << true << true << true
+                               << QStringList{aft, gross, pilot} + cautions(1) + QStringList{"and 4 more"};
+    }
+    void theAlertBox()
+    {
+        QFETCH(int, withoutLimits);
+        QFETCH(bool, pilotOutside);
+        QFETCH(bool, overweight);
+        QFETCH(bool, cgAft);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.MaxGross = overweight ? 500.0 : 1100.0;
+        glider.CGAftLimit = cgAft ? 15.0 : 34.4;
+        glider.M.clear();
+        const auto add = [&glider](const QString& name, double pounds, double minimum, double maximum) {
+            SheetGliders::AddMoment(glider, name, pounds, 20.0);
+            glider.M.back()->MinMass = minimum;
+            glider.M.back()->MaxMass = maximum;
+        };
+        add(QStringLiteral("Empty Glider"), 600.0, 500.0, 700.0);
+        for (int item = 1; item <= withoutLimits; ++item)
+            add(QStringLiteral("Item %1").arg(item), 1.0, 0.0, 0.0);
+        add(QStringLiteral("Pilot"), pilotOutside ? 250.0 : 180.0, 120.0, 240.0);
+        const QStringList printed = PdfText::Lines(Print());
+        const qsizetype alerts = printed.indexOf(QStringLiteral("Alerts"));
+        const qsizetype comments = printed.indexOf(QStringLiteral("Comments"));
+        QVERIFY2(alerts >= 0 && comments > alerts, qPrintable(printed.join(u'\n')));
+        QTEST(printed.mid(alerts + 1, comments - alerts - 1), "rows");
+    }
+
     void aTailDraggerPrintsNoNoseWheel()
     {
         ScriptedDialogs dialogs;

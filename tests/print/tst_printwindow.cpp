@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -297,6 +298,20 @@ private slots:
                  s->Listbox1, s->Listbox1->horizontalHeader(), s->AlertBox, s->AlertBox->horizontalHeader(), s->TextArea1})
             QCOMPARE(QFontInfo(small->font()).pixelSize(), 10);
         QCOMPARE(QFontInfo(s->CloseButton1->font()).pixelSize(), 12);
+    }
+
+    // The alert box shows whole rows only, the last of them saying how many alerts
+    // are left off, and needs no scroll bar.
+    void theAlertBoxShowsWholeRows()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(12);
+        class PrintWindow* s = Preview();
+        QCOMPARE(s->AlertBox->rowCount(), 5);
+        QCOMPARE(Row(*s->AlertBox, 4), QStringList{"and 8 more"});
+        QVERIFY(s->AlertBox->viewport()->rect().contains(s->AlertBox->visualItemRect(s->AlertBox->item(4, 0))));
+        QVERIFY(!s->AlertBox->verticalScrollBar()->isVisible());
     }
 
     // The heading shrinks for a long name and grows back for a short one.

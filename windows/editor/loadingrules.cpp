@@ -13,6 +13,8 @@ namespace {
 // tenths by its last binary digit: a CG on the aft limit 16.73, with the forward
 // limit at 5.51, gives 999.9999999999999 tenths, which cutting would print as
 // 99.9 %. A result within a millionth of a tenth of a whole number is that number.
+const QString kWarning = QStringLiteral("WARNING--");
+
 double WithoutDivisionNoise(double tenths)
 {
     const double whole = std::round(tenths);
@@ -22,9 +24,9 @@ double WithoutDivisionNoise(double tenths)
 void AddCGRows(const Glider& glider, QStringList& alerts)
 {
     if (CGTooFarAft(glider))
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far aft");
+        alerts << kWarning + QStringLiteral("Center of Gravity is too far aft");
     else if (CGTooFarForward(glider))
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far forward");
+        alerts << kWarning + QStringLiteral("Center of Gravity is too far forward");
     const double fwd = glider.CGForwardLimit;
     const double aft = glider.CGAftLimit;
     if (aft == 0.0 || aft - fwd == 0.0)
@@ -35,7 +37,7 @@ void AddMomentRows(const Moment& moment, QStringList& alerts)
 {
     const QString what = moment.Name + (moment.Liquid ? QStringLiteral(" volume") : QStringLiteral(" weight"));
     if (moment.IsOutOfBounds())
-        alerts << QStringLiteral("WARNING--") + what + QStringLiteral(" is outside limits");
+        alerts << kWarning + what + QStringLiteral(" is outside limits");
     if (moment.MaxMass == 0.0 || moment.MaxMass == moment.MinMass)
         alerts << QStringLiteral("Caution--") + what + QStringLiteral(" has no limits set");
 }
@@ -63,10 +65,15 @@ QStringList GenerateAlerts(const Glider& glider)
     QStringList alerts;
     AddCGRows(glider, alerts);
     if (glider.MaxGross < glider.TotalMass())
-        alerts << QStringLiteral("WARNING--Max Gross weight exceeded");
+        alerts << kWarning + QStringLiteral("Max Gross weight exceeded");
     for (const auto& moment : glider.M)
         AddMomentRows(*moment, alerts);
     return alerts;
+}
+
+bool IsWarning(const QString& alert)
+{
+    return alert.startsWith(kWarning);
 }
 
 double CGpercent(const Glider& glider)

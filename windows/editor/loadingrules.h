@@ -12,6 +12,8 @@ namespace LoadingRules {
 // Every warning and caution, in the order the alert lists show them: the CG row,
 // the CG caution, the gross weight, then each moment's warning before its caution.
 QStringList GenerateAlerts(const Glider& glider);
+// Whether an alert of GenerateAlerts is a warning, not a caution.
+bool IsWarning(const QString& alert);
 
 // The two CG warnings. With the limits in the usual order the arm grows toward the
 // tail; reversed (or equal) limits measure the other way. A CG on a limit is inside.
