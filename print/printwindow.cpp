@@ -179,6 +179,8 @@ void PrintWindow::BuildLists()
     Listbox1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     Listbox1->setShowGrid(true);
     Listbox1->setColumnHidden(0, true);
+    // Until the sheet is filled its heading row is empty, not Qt's column numbers.
+    Listbox1->setHorizontalHeaderLabels(QStringList(Listbox1->columnCount(), QString()));
     AlertBox = MakeList(this, {45, 492, 486, 97}, 1);
     AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
     AlertBox->setShowGrid(false);

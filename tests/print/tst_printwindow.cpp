@@ -267,6 +267,7 @@ private slots:
         QCOMPARE(Texts({s->Main, s->Tail, s->Nose}), (QStringList{"", "", ""}));
         QVERIFY(s->Nose->isVisible());
         QCOMPARE(s->Listbox1->rowCount(), 0);
+        QCOMPARE(Headings(*s->Listbox1), QStringList(5, QString()));
         QCOMPARE(s->TextArea1->toPlainText(), Globe::Disclaimer);
     }
 
