@@ -44,9 +44,8 @@ QString ResourcesFolder()
     return QDir::cleanPath(executableFolder.filePath(QStringLiteral("../Resources")));
 }
 
-// The Help command was first written for a file system that ignores case and names
-// the folder "resources", while the pictures name it "Resources". On a file system
-// that tells them apart there is one folder, "Resources", for both.
+// The user guide lies in the same folder as the pictures, "Resources", spelt so
+// for a file system that tells the case of letters apart.
 QString UserGuidePath()
 {
     return QDir(ResourcesFolder()).filePath(QStringLiteral("Quorvel_User_Guide.pdf"));

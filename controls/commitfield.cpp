@@ -1,7 +1,8 @@
 #include "controls/commitfield.h"
 
+#include "controls/placeroom.h"
 #include "numbers/numbertext.h"
-#include "numbers/numberformat.h"
+#include "numbers/shownnumber.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -29,7 +30,11 @@ void CommitField::ShowNumber(double value)
     m_number = value;
     m_showsNumber = true;
     m_commit.MarkShown();
-    setText(m_mask.isEmpty() ? NumberText::Write(value) : FormatNumber(value, m_mask));
+    // Without a mask the field holds the number's full text to edit, and scrolls
+    // through it. A number that cannot be shown reads "too large"; left untouched,
+    // the field stores nothing, so the stored value stays.
+    setText(m_mask.isEmpty() ? ShownNumber::InRoom(NumberText::Write(value), 0, NumberRoom::Unbounded())
+                             : ShownNumber::Masked(value, m_mask, PlaceRoom::OfField(*this)));
 }
 
 void CommitField::ShowText(const QString& text)

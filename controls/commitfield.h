@@ -20,7 +20,8 @@ public:
     // The display mask through which ShowNumber shows numbers ("-#.##"); empty for
     // the plain number text.
     void SetMask(const QString& mask);
-    // Fills the field from the model; the text counts as unedited.
+    // Fills the field from the model; the text counts as unedited. A number the
+    // field cannot show whole reads "too large".
     void ShowNumber(double value);
     void ShowText(const QString& text);
 

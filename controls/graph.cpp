@@ -1,6 +1,8 @@
 #include "controls/graph.h"
 
+#include "controls/placeroom.h"
 #include "numbers/numbertext.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 
 #include <QFontMetrics>
@@ -24,8 +26,8 @@ constexpr double kXTitleCharWidth = 2.5;  // pixels per character when centring
 constexpr int kTitleBaseline = 20;        // pixels from the top of the surface
 constexpr int kXTitleBaseline = 10;       // pixels above the bottom of the surface
 constexpr int kYTitleX = 20;
-// A quarter turn anticlockwise, so the Y title reads upwards; kept at the six
-// decimals the chart has always used rather than pi / 2 in full.
+// A quarter turn anticlockwise, so the Y title reads upwards. The design gives six
+// decimals; the difference from pi / 2 moves no pixel of a title.
 constexpr double kYTitleRotation = -1.570795;  // radians
 constexpr int kYLabelLeft = 40;      // pixels left of the grid
 constexpr int kYLabelBaseline = 5;   // pixels below the grid line
@@ -90,7 +92,7 @@ int Graph::GridHeight() const
 }
 
 // The mappings keep their order of operations (product, quotient, offset, then the
-// cut toward zero) so that every pixel lands where the chart has always put it.
+// cut toward zero): a different order lands some points a pixel away.
 double Graph::ColumnOffset(double x) const
 {
     return (x - XMin) * (GridWidth() - 1.0) / (XMax - XMin);
@@ -288,7 +290,7 @@ void Graph::DrawGrid(QPainter& g, Axis axis, bool major)
         g.setPen(major ? GridColor : SubColor);
         DrawGridLine(g, axis, value);
         if (major)
-            DrawGridLabel(g, axis, value);
+            DrawGridLabel(g, axis, value, step);
     }
 }
 
@@ -303,7 +305,7 @@ void Graph::DrawGridLine(QPainter& g, Axis axis, double v)
         g.drawLine(*x1, *y1, *x2, *y2);
 }
 
-void Graph::DrawGridLabel(QPainter& g, Axis axis, double v)
+void Graph::DrawGridLabel(QPainter& g, Axis axis, double v, double step)
 {
     const auto x = axis == Axis::Y ? Add(GridX(), -kYLabelLeft) : Add(PlotX(v), -kXLabelLeft);
     const auto baseline = axis == Axis::Y
@@ -312,7 +314,16 @@ void Graph::DrawGridLabel(QPainter& g, Axis axis, double v)
     if (!x || !baseline)
         return;
     g.setPen(FrameColor);
-    g.drawText(QPoint(*x, *baseline), NumberText::Write(v));
+    const NumberRoom room = PlaceRoom::InWidth(g.font(), LabelRoom(axis, step));
+    g.drawText(QPoint(*x, *baseline), ShownNumber::InRoom(NumberText::Write(v), 0, room));
+}
+
+// A Y label has the margin left of the grid; an X label reaches the next one.
+double Graph::LabelRoom(Axis axis, double step) const
+{
+    if (axis == Axis::Y)
+        return kYLabelLeft;
+    return std::abs(step * (GridWidth() - 1.0) / (XMax - XMin));
 }
 
 void Graph::DrawOutline(QPainter& g)

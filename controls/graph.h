@@ -109,7 +109,8 @@ private:
     void DrawUprightTitle(QPainter& g);
     void DrawGrid(QPainter& g, Axis axis, bool major);
     void DrawGridLine(QPainter& g, Axis axis, double v);
-    void DrawGridLabel(QPainter& g, Axis axis, double v);
+    void DrawGridLabel(QPainter& g, Axis axis, double v, double step);
+    double LabelRoom(Axis axis, double step) const;
     void DrawOutline(QPainter& g);
     void DrawPlotted(QPainter& g);
     void DrawLine(QPainter& g, const GraphLine& line);

@@ -3,8 +3,8 @@
 #include <QString>
 
 namespace {
-// Per byte of the text, with a spare whatever its size, so that small texts damaged
-// in many places read as they always have. With the text itself and its scan, the
+// Per byte of the text, with a spare whatever its size, so that a small text damaged
+// in many places still reads in full. With the text itself and its scan, the
 // memory of reading stays under 30 bytes per byte of the file beyond the spare.
 constexpr qsizetype kBytesPerTextByte = 8;
 constexpr qsizetype kStepsPerTextByte = 4;

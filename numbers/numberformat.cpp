@@ -82,3 +82,8 @@ QString FormatNumber(double value, const QString& mask)
         text.remove(0, 1);
     return text;
 }
+
+int FormatDecimals(const QString& mask)
+{
+    return DecimalsOf(mask).shown;
+}

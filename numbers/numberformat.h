@@ -9,3 +9,5 @@
 // under "-#.0" gives 0.3; a negative value that rounds to zero shows no "-". There
 // is no grouping. Masks without a point show whole numbers.
 QString FormatNumber(double value, const QString& mask);
+// How many decimals the mask shows at most: 1 for "-#.0", 2 for "-#.##".
+int FormatDecimals(const QString& mask);

@@ -2,6 +2,7 @@
 // unit system.
 #include "print/printwindow.h"
 
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/valuetext.h"
@@ -24,15 +25,15 @@ const QString kCellMask = QStringLiteral("-#.0");
 constexpr int kColumnPercents[] = {0, 35, 20, 20};
 
 // The value texts of the sheet: in display units, rounded to the given decimals,
-// with their unit.
-QString Shown(double baseValue, int kind, int places)
+// with their unit, or "too large" where the label cannot hold them.
+void Show(QLabel* label, double baseValue, int kind, int places)
 {
-    return ValueText::RoundedWithUnit(baseValue, kind, *Globe::U, places);
+    label->setText(ValueText::RoundedWithUnit(baseValue, kind, *Globe::U, places, PlaceRoom::OfLabel(*label)));
 }
 
-QString LoadText(double pounds)
+void ShowLoad(QLabel* label, double pounds)
 {
-    return Shown(pounds, Units::Mass, 1);
+    Show(label, pounds, Units::Mass, 1);
 }
 
 // Comments typed on another platform may break their lines with a carriage return.
@@ -93,19 +94,18 @@ void PrintWindow::RefreshAllValues()
     RefreshMomentList();
     ShowName(glider.Name + QStringLiteral(" - ") + glider.CallSign);
     StaticText21->setText(WithLineBreaks(glider.Description));
-    CGFfield->setText(Shown(glider.CGForwardLimit, Units::Length, 2));
-    CGAfield->setText(Shown(glider.CGAftLimit, Units::Length, 2));
-    MaxGrossField->setText(Shown(glider.MaxGross, Units::Mass, 1));
-    WingAreaField->setText(Shown(glider.WingArea, Units::Area, 1));
-    WeightText->setText(Shown(glider.TotalMass(), Units::Mass, 1));
-    CGText->setText(Shown(glider.CG(), Units::Length, 1));
-    WingLoadText->setText(ValueText::WithUnit(ValueText::WingLoading(glider, *Globe::U, 2), Units::WingLoading,
-                                              *Globe::U));
-    CGPercentText->setText(ValueText::CGPercentInTenths(glider));
+    Show(CGFfield, glider.CGForwardLimit, Units::Length, 2);
+    Show(CGAfield, glider.CGAftLimit, Units::Length, 2);
+    Show(MaxGrossField, glider.MaxGross, Units::Mass, 1);
+    Show(WingAreaField, glider.WingArea, Units::Area, 1);
+    Show(WeightText, glider.TotalMass(), Units::Mass, 1);
+    Show(CGText, glider.CG(), Units::Length, 1);
+    WingLoadText->setText(ValueText::WingLoadingWithUnit(glider, *Globe::U, 2, PlaceRoom::OfLabel(*WingLoadText)));
+    CGPercentText->setText(ValueText::CGPercentInTenths(glider, PlaceRoom::OfLabel(*CGPercentText)));
     CalculateWeights();
-    MainArm->setText(Shown(glider.MainWheelArm, Units::Length, 2));
-    TailArm->setText(Shown(glider.TailWheelArm, Units::Length, 2));
-    NoseArm->setText(Shown(glider.NoseWheelArm, Units::Length, 2));
+    Show(MainArm, glider.MainWheelArm, Units::Length, 2);
+    Show(TailArm, glider.TailWheelArm, Units::Length, 2);
+    Show(NoseArm, glider.NoseWheelArm, Units::Length, 2);
     for (QWidget* noseRow : {static_cast<QWidget*>(NoseArm), static_cast<QWidget*>(StaticText17),
                              static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(Nose)})
         noseRow->setVisible(!glider.TailDragger);
@@ -126,12 +126,15 @@ void PrintWindow::RefreshMomentList()
     SetDecimalColumn(4, -70);
     const Units& units = *Globe::U;
     const auto& moments = Globe::Gl->M;
+    const auto room = [this](int column) { return PlaceRoom::OfColumn(*Listbox1, column); };
     Listbox1->setRowCount(int(moments.size()));
     for (int row = 0; row < Listbox1->rowCount(); ++row) {
         const Moment& moment = *moments[row];
         SetRow(*Listbox1, row,
-               {QString::number(row), moment.Name, ValueText::MomentMass(moment, moment.Mass, units, kCellMask),
-                ValueText::MomentArm(moment, units, kCellMask), ValueText::MomentProduct(moment, units, kCellMask)});
+               {QString::number(row), moment.Name,
+                ValueText::MomentMass(moment, moment.Mass, units, kCellMask, room(2)),
+                ValueText::MomentArm(moment, units, kCellMask, room(3)),
+                ValueText::MomentProduct(moment, units, kCellMask, room(4))});
     }
 }
 
@@ -156,7 +159,7 @@ void PrintWindow::CalculateWeights()
         return;
     }
     const bool onTail = loads.side == LoadingRules::WheelLoads::Side::Tail;
-    (onTail ? Nose : Tail)->setText(LoadText(0.0));
-    Main->setText(LoadText(loads.main));
-    (onTail ? Tail : Nose)->setText(LoadText(loads.other));
+    ShowLoad(onTail ? Nose : Tail, 0.0);
+    ShowLoad(Main, loads.main);
+    ShowLoad(onTail ? Tail : Nose, loads.other);
 }

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(Now(), before);
     }
 
-    // A cancelled open used to leave the document untitled and without page setup.
+    // A cancelled open or import keeps the document's file and its page setup.
     void cancelledOpenOrImportKeepsFileAndPageSetup()
     {
         SavedSample();
@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(view.rebuilt + view.shown, 0);
     }
 
-    // A refused or unreadable file used to bind the document to that file, so a
-    // later save wrote the document over it.
+    // A file refused or unreadable does not become the document's file: a later save
+    // must not write the document over it.
     void fileThatIsNotTakenChangesNothing_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(view.rebuilt, 0);
     }
 
-    // A cancelled Save As used to leave the document untitled.
+    // A cancelled Save As keeps the document's file.
     void cancelledSaveAsKeepsTheFile()
     {
         const QString path = SavedSample();
@@ -320,7 +320,8 @@ private slots:
         QCOMPARE(File::f, path);
     }
 
-    // The snapshot used to be taken before writing, so a failed save counted as done.
+    // The snapshot is taken once the text is written: a failed save does not count
+    // as done.
     void failedSaveReportsAndKeepsTheDocumentUnsaved()
     {
         const QString path = SavedSample();
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(dialogs.unexpected, 0);
     }
 
-    // Yes to the question and then no save used to go on and discard the changes.
+    // Yes to the question and then no save stops the command: the changes are kept.
     void newAndOpenStopWhenTheAskedForSaveDidNotHappen()
     {
         for (const auto command : {&File::NewGliderFile, &File::Open}) {
@@ -468,7 +469,7 @@ private slots:
         QCOMPARE(dialogs.shown, QStringList());
     }
 
-    // A dropped document used to replace one with unsaved changes without a question.
+    // A dropped document replaces one with unsaved changes only after the question.
     void dragOpenAsksBeforeReplacingUnsavedChanges()
     {
         const QString own = SavedSample();

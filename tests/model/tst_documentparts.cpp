@@ -1,6 +1,7 @@
 #include "model/documentparts.h"
 #include "model/documenttext.h"
 #include "model/globe.h"
+#include "support/literalreader.h"
 #include "support/sampledocument.h"
 
 #include <QTest>
@@ -24,6 +25,22 @@ void CompareParts(const DocumentParts& read, const DocumentParts& scanned)
     QCOMPARE(read.gliders.has_value(), scanned.gliders.has_value());
     QCOMPARE(Texts(read.gliders), Texts(scanned.gliders));
     QCOMPARE(read.pageSetup, scanned.pageSetup);
+}
+
+// The parts as the element lookups taken literally find them in the text.
+void CompareWithTheLiteralLookups(const DocumentParts& read, const QByteArray& text)
+{
+    const QString source = QString::fromUtf8(text);
+    QCOMPARE(QString::fromUtf8(read.version), File::Extract(u"documentversion", source, 1));
+    const QString compatibility = File::Extract(u"compatibility", source, 1);
+    bool listed = false;
+    for (int i = 1; i <= File::StringCount(u"version", compatibility); ++i)
+        listed = listed
+            || File::Extract(u"version", compatibility, i).compare(File::RunningVersion(), Qt::CaseInsensitive) == 0;
+    QCOMPARE(read.listsRunningVersion, listed);
+    QVERIFY(read.gliders.has_value());
+    QCOMPARE(Texts(read.gliders), Texts(LiteralReader::ReadGliders(source)));
+    QCOMPARE(QString::fromUtf8(read.pageSetup), File::Extract(u"pagesetup", source, 1));
 }
 
 QByteArray Written()
@@ -100,8 +117,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QVERIFY(!DocumentParts::AsLaidOut(text, Encoding::Utf8));
-        CompareParts(DocumentParts::Of(text, Encoding::Utf8),
-                     DocumentParts::Scanned(text, Encoding::Utf8));
+        CompareWithTheLiteralLookups(DocumentParts::Of(text, Encoding::Utf8), text);
     }
 };
 

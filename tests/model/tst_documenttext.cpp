@@ -438,8 +438,8 @@ private slots:
         QCOMPARE(Globe::GList[1]->M[0]->Type, 1);
     }
 
-    // The refusal leaves the open document whole, where it used to replace it by a
-    // new one, the user's gliders lost, on an import too.
+    // The refusal leaves the open document whole, the user's gliders with it, on an
+    // import too.
     void repairRefusedChangesNothing()
     {
         for (const bool importing : {false, true}) {

@@ -7,10 +7,16 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
+
+// A Double as its bits: QCOMPARE takes two Doubles within about 1e-12 of each other,
+// and any tiny value for an expected 0, as equal, where the same Double is meant.
+quint64 Bits(double value)
+{
+    return std::bit_cast<quint64>(value);
+}
 
 double WriteCase(int kind, QRandomGenerator64& random)
 {
@@ -88,7 +94,7 @@ private slots:
                                  std::numeric_limits<double>::max(),
                                  std::numeric_limits<double>::denorm_min(), -123456.789e-5};
         for (double value : values)
-            QCOMPARE(NumberText::Read(NumberText::Write(value)), value);
+            QCOMPARE(Bits(NumberText::Read(NumberText::Write(value))), Bits(value));
     }
 
     // Most numbers are written by exact whole-number arithmetic, the rest by
@@ -156,9 +162,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(NumberText::Read(text), value);
+        QCOMPARE(Bits(NumberText::Read(text)), Bits(value));
         const QByteArray bytes = text.toUtf8();
-        QCOMPARE(NumberText::Read(QLatin1StringView(bytes)), value);
+        QCOMPARE(Bits(NumberText::Read(QLatin1StringView(bytes))), Bits(value));
     }
 
     // Short numbers are read by hand, the others by from_chars: both give the same
@@ -181,9 +187,8 @@ private slots:
             // value's end.
             const QByteArray inElement = text + "</Mass>\r<MaxMass>7";
             const double readInElement = NumberText::Read(QLatin1StringView(inElement));
-            if (std::memcmp(&read, &expected, sizeof read) != 0
-                || std::memcmp(&readWide, &expected, sizeof read) != 0
-                || std::memcmp(&readInElement, &expected, sizeof read) != 0)
+            if (Bits(read) != Bits(expected) || Bits(readWide) != Bits(expected)
+                || Bits(readInElement) != Bits(expected))
                 QFAIL(text.constData());
         }
     }
@@ -218,8 +223,8 @@ private slots:
             expected = 0;
         const double read = NumberText::Read(QLatin1StringView(text));
         const double readWide = NumberText::Read(QString::fromLatin1(text));
-        QCOMPARE(read, expected);
-        QCOMPARE(readWide, expected);
+        QCOMPARE(Bits(read), Bits(expected));
+        QCOMPARE(Bits(readWide), Bits(expected));
     }
 
     void readIgnoresTheLocale()

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -170,6 +171,28 @@ private slots:
         const qsizetype comments = printed.indexOf(QStringLiteral("Comments"));
         QVERIFY2(alerts >= 0 && comments > alerts, qPrintable(printed.join(u'\n')));
         QTEST(printed.mid(alerts + 1, comments - alerts - 1), "rows");
+    }
+
+    // Values the sheet's places cannot hold print as "too large", without a unit; no
+    // "inf", "nan" or run of digits reaches the page.
+    void valuesTooLargePrintAsTooLarge()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.MaxGross = 1e300;
+        glider.WingArea = 1e-300;
+        glider.M[1]->Mass = 1e300;
+        glider.M[1]->Arm = 1e300;
+        const QStringList printed = PdfText::Lines(Print());
+        for (const char* line : {"Wing Area 0 sq ft Wing Loading too large",
+                                 "Max Gross Wt. too large All Up Weight too large",
+                                 "Forward CG limit 8 in Center of Gravity too large",
+                                 "Aft CG limit 34.4 in CG Percent Aft too large", "Pilot too large too large too large",
+                                 "Empty Glider 600.0 lbs 10.0 in 6000.0 in * lbs"})
+            QVERIFY2(printed.contains(QLatin1String(line)), qPrintable(printed.join(u'\n')));
+        const QString page = printed.join(u' ');
+        QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\b(inf|nan)\\b|\\d{12}"))), qPrintable(page));
     }
 
     void aTailDraggerPrintsNoNoseWheel()

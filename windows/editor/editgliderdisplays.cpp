@@ -6,6 +6,7 @@
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "controls/committextarea.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
@@ -49,10 +50,10 @@ void EditGliderWindow::RefreshAllValues()
     CGAfield->ShowNumber(u.ConvFromBase(glider.CGAftLimit, Units::Length));
     MaxGrossField->ShowNumber(u.ConvFromBase(glider.MaxGross, Units::Mass));
     WingAreaField->ShowNumber(u.ConvFromBase(glider.WingArea, Units::Area));
-    WeightText->setText(ValueText::AllUpWeight(glider, u, kValuePlaces));
-    CGText->setText(ValueText::CG(glider, u, kValuePlaces));
-    WingLoadText->setText(ValueText::WingLoading(glider, u, kValuePlaces));
-    CGPercentText->setText(ValueText::CGPercent(glider));
+    WeightText->setText(ValueText::AllUpWeight(glider, u, kValuePlaces, PlaceRoom::OfLabel(*WeightText)));
+    CGText->setText(ValueText::CG(glider, u, kValuePlaces, PlaceRoom::OfLabel(*CGText)));
+    WingLoadText->setText(ValueText::WingLoading(glider, u, kValuePlaces, PlaceRoom::OfLabel(*WingLoadText)));
+    CGPercentText->setText(ValueText::CGPercent(glider, PlaceRoom::OfLabel(*CGPercentText)));
     BarGraph1->Value(WholeNumber::TruncateClamped(CGpercent()));
     if (Globe::Gl->TailDragger) {
         noseCheckBox->setChecked(false);
@@ -91,10 +92,11 @@ void EditGliderWindow::FillMomentRow(int row, const Moment& moment, int index)
     }
     Listbox1->setItem(row, 2, liquid);
     const Units& u = *Globe::U;
-    Listbox1->setItem(row, 3, PlainCell(ValueText::MomentMass(moment, moment.Mass, u, kCellMask)));
-    Listbox1->setItem(row, 5, PlainCell(ValueText::MomentMass(moment, moment.MinMass, u, kCellMask)));
-    Listbox1->setItem(row, 6, PlainCell(ValueText::MomentMass(moment, moment.MaxMass, u, kCellMask)));
-    Listbox1->setItem(row, 4, PlainCell(ValueText::MomentArm(moment, u, kCellMask)));
+    const auto room = [this](int column) { return PlaceRoom::OfColumn(*Listbox1, column); };
+    Listbox1->setItem(row, 3, PlainCell(ValueText::MomentMass(moment, moment.Mass, u, kCellMask, room(3))));
+    Listbox1->setItem(row, 5, PlainCell(ValueText::MomentMass(moment, moment.MinMass, u, kCellMask, room(5))));
+    Listbox1->setItem(row, 6, PlainCell(ValueText::MomentMass(moment, moment.MaxMass, u, kCellMask, room(6))));
+    Listbox1->setItem(row, 4, PlainCell(ValueText::MomentArm(moment, u, kCellMask, room(4))));
 }
 
 void EditGliderWindow::RefreshGliderListPopup()

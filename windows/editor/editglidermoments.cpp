@@ -7,6 +7,7 @@
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/textentry.h"
@@ -26,10 +27,13 @@ constexpr int kMinMass = 5;
 constexpr int kMaxMass = 6;
 
 // What an opened cell's editor holds: the full stored value in display units,
-// without the list's rounding or unit text.
-QString RawValue(const Moment& moment, int column)
+// without the list's rounding or unit text. A value the cell `shown` cannot hold
+// keeps its "too large", which left untouched stores nothing.
+QString RawValue(const Moment& moment, int column, const QString& shown)
 {
     const Units& u = *Globe::U;
+    if (column != kName && ShownNumber::IsTooLarge(shown))
+        return shown;
     switch (column) {
     case kName: return moment.Name;
     case kMass: return NumberText::Write(u.ConvFromBase(moment.Mass, ValueText::MassKind(moment)));
@@ -131,7 +135,9 @@ void EditGliderWindow::EditMomentCell(int row, int column)
     const auto it = std::find(Globe::Gl->M.begin(), Globe::Gl->M.end(), Mom);
     if (it == Globe::Gl->M.end())
         return;
-    Listbox1->OpenCell(static_cast<int>(it - Globe::Gl->M.begin()), column, RawValue(*Mom, column));
+    const int at = static_cast<int>(it - Globe::Gl->M.begin());
+    const QTableWidgetItem* cell = Listbox1->item(at, column);
+    Listbox1->OpenCell(at, column, RawValue(*Mom, column, cell ? cell->text() : QString()));
 }
 
 void EditGliderWindow::Listbox1_CellAction(int row, int column)

@@ -6,6 +6,7 @@
 #include "controls/graph.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 #include "print/pagepicture.h"
 #include "print/printdialogsequence.h"
@@ -77,8 +78,12 @@ void GraphWindow::PrintButton_Action()
     // The chart takes back its own size when it next paints.
     Graph1->update();
 
-    const QString values = QStringLiteral("Current X value: ") + XValue->text() + u' ' + XUnitsText->text() +
-                           QStringLiteral("   Current Y value: ") + YValue->text() + u' ' + YUnitsText->text();
+    // A value that reads "too large" stands without its unit.
+    const auto shown = [](const QLabel* value, const QLabel* unit) {
+        return ShownNumber::Followed(value->text(), u' ' + unit->text());
+    };
+    const QString values = QStringLiteral("Current X value: ") + shown(XValue, XUnitsText) +
+                           QStringLiteral("   Current Y value: ") + shown(YValue, YUnitsText);
     TextAt(g, CentredLeft(w, values, kLineCharWidth), Cut(h * 0.92), values);
 
     SetText(g, kDisclaimerSize, false);

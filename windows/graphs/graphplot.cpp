@@ -4,9 +4,11 @@
 #include "windows/graphs/graphwindow.h"
 
 #include "controls/graph.h"
+#include "controls/placeroom.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
+#include "numbers/shownnumber.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/valuetext.h"
 
@@ -57,7 +59,9 @@ void GraphWindow::Plot()
     Graph1->GraphTitle = CurveTitle(*glider, x, *axis);
     PlotCurve(*glider, x, *axis);
     Graph1->ClearAllPoints();
-    Graph1->PlotPoint(NumberText::Read(XValue->text()), NumberText::Read(YValue->text()), kDotColor, kDotSize);
+    // A value that reads "too large" has no place on the chart either.
+    if (!ShownNumber::IsTooLarge(XValue->text()) && !ShownNumber::IsTooLarge(YValue->text()))
+        Graph1->PlotPoint(NumberText::Read(XValue->text()), NumberText::Read(YValue->text()), kDotColor, kDotSize);
     Graph1->update();
 }
 
@@ -70,7 +74,7 @@ int GraphWindow::PlotXAxis(const Glider& glider)
     const Units& u = *Globe::U;
     const int kind = ValueText::MassKind(moment);
     XUnitsText->setText(u.UAbbr(kind));
-    XValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces));
+    XValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*XValue)));
     Graph1->XTitle = Titled(moment.Name, kind);
     // Without limits of its own the moment may weigh up to the gross weight.
     const double min = moment.MinMass;
@@ -101,7 +105,7 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotCGAxis(const Glider& glider)
     const Units& u = *Globe::U;
     const YAxis axis{kCGRow, glider.CGForwardLimit, glider.CGAftLimit, Units::Length};
     YUnitsText->setText(u.UAbbr(Units::Length));
-    YValue->setText(ValueText::CG(glider, u, kPlaces));
+    YValue->setText(ValueText::CG(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
     Graph1->YMin = u.ConvFromBase(axis.min, Units::Length);
     Graph1->YMax = u.ConvFromBase(axis.max, Units::Length);
     Graph1->YTitle = Titled(QStringLiteral("Center of Gravity"), Units::Length);
@@ -122,7 +126,7 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotWingLoadingAxis(const Glider&
     const YAxis axis{kWingLoadingRow, 0.0, glider.MaxGross / glider.WingArea, Units::WingLoading};
     YUnitsText->setText(u.UAbbr(Units::WingLoading));
     // Already in display units and cut at the second decimal, as the main window shows it.
-    YValue->setText(NumberText::Write(LoadingRules::WingLoad(glider, u)));
+    YValue->setText(ValueText::WingLoading(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
     Graph1->YMin = u.ConvFromBase(axis.min, Units::WingLoading);
     Graph1->YMax = u.ConvFromBase(axis.max, Units::WingLoading);
     Graph1->YTitle = Titled(QStringLiteral("Wing Loading"), Units::WingLoading);
@@ -145,7 +149,7 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotMomentAxis(const Glider& glid
     const YAxis axis{PopupY->currentIndex(), limited ? moment.MinMass : 0.0,
                      limited ? moment.MaxMass : glider.MaxGross, kind};
     YUnitsText->setText(u.UAbbr(kind));
-    YValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces));
+    YValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
     Context.FixedCG = glider.CG();
     Graph1->YMin = u.ConvFromBase(axis.min, kind);
     Graph1->YMax = u.ConvFromBase(axis.max, kind);
@@ -170,9 +174,10 @@ QString GraphWindow::CurveTitle(const Glider& glider, int x, const YAxis& axis) 
         return QStringLiteral("Center of Gravity v.s. ") + xName;
     if (axis.row == kWingLoadingRow)
         return QStringLiteral("Wing Loading v.s. ") + xName;
-    const QString percent = NumberText::Write(Globe::Places(glider.CGPercent(), kPlaces));
+    // The title runs across the chart; only the program's digits bound its percent.
+    const QString percent = ValueText::Number(glider.CGPercent(), kPlaces, UnboundedRoom());
     return glider.M[static_cast<std::size_t>(Context.MomentToVary)]->Name + QStringLiteral(" v.s. ") + xName +
-           QStringLiteral(", holding CG @ ") + percent + QStringLiteral("% aft");
+           QStringLiteral(", holding CG @ ") + ShownNumber::Followed(percent, QStringLiteral("% aft"));
 }
 
 // The step is added up rather than worked out afresh, so the last sum may pass the

@@ -2,8 +2,10 @@
 // Save keeps them and Cancel puts back what the window found at its opening.
 #include "windows/moments/momentwindow.h"
 
+#include "controls/placeroom.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
+#include "numbers/shownnumber.h"
 #include "windows/editor/valuetext.h"
 
 #include <QLabel>
@@ -38,14 +40,16 @@ void MomentWindow::ShowAnswers(const MomentCalculation::Result& result)
     const Units& u = *Globe::U;
     switch (result.outcome) {
     case Outcome::Solved:
-        ArmAnswer->setText(ValueText::RoundedWithUnit(result.Arm, Units::Length, u, kAnswerPlaces));
-        MassAnswer->setText(ValueText::RoundedWithUnit(result.Mass, ValueText::MassKind(*m_moment), u, kAnswerPlaces));
+        ArmAnswer->setText(
+            ValueText::RoundedWithUnit(result.Arm, Units::Length, u, kAnswerPlaces, PlaceRoom::OfLabel(*ArmAnswer)));
+        MassAnswer->setText(ValueText::RoundedWithUnit(result.Mass, ValueText::MassKind(*m_moment), u, kAnswerPlaces,
+                                                       PlaceRoom::OfLabel(*MassAnswer)));
         return;
     case Outcome::NoMass:
         MassAnswer->setText(QStringLiteral("no mass weighed"));
         break;
     case Outcome::OutOfRange:
-        MassAnswer->setText(QStringLiteral("too large"));
+        MassAnswer->setText(ShownNumber::TooLarge());
         break;
     }
     ArmAnswer->setText(QStringLiteral("none"));

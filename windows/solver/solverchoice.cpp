@@ -3,6 +3,7 @@
 #include "windows/solver/solverwindow.h"
 
 #include "controls/commitfield.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
@@ -100,8 +101,11 @@ void SolverWindow::FillSolvePopup(int leftOut)
 void SolverWindow::ShowRange()
 {
     const Units& units = *Globe::U;
-    mintext->setText(ValueText::Rounded(SliderMin, VaryUnits, units, kPlaces));
-    MaxText->setText(ValueText::Rounded(SliderMax, VaryUnits, units, kPlaces));
+    // The labels of the range's ends are a pixel narrower than the values they are
+    // laid out for (177.8, 72.46), so only the program's digits bound these texts
+    // until the labels are widened.
+    mintext->setText(ValueText::Rounded(SliderMin, VaryUnits, units, kPlaces, UnboundedRoom()));
+    MaxText->setText(ValueText::Rounded(SliderMax, VaryUnits, units, kPlaces, UnboundedRoom()));
 }
 
 void SolverWindow::PopupSolve_Change()
@@ -116,7 +120,7 @@ void SolverWindow::PopupSolve_Change()
     const Moment& solved = *Globe::Gl->M[static_cast<std::size_t>(PopupSolve->itemData(row).toInt())];
     const int kind = ValueText::MassKind(solved);
     StaticText40->setText(Globe::U->UAbbr(kind));
-    result->setText(ValueText::Rounded(solved.Mass, kind, *Globe::U, kPlaces));
+    result->setText(ValueText::Rounded(solved.Mass, kind, *Globe::U, kPlaces, PlaceRoom::OfLabel(*result)));
     if (Limiter->isChecked())
         SetLimitedRange();
 }

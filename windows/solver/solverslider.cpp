@@ -5,6 +5,7 @@
 
 #include "controls/commitfield.h"
 #include "controls/indicator.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/valuetext.h"
@@ -60,7 +61,8 @@ void SolverWindow::ApplyPosition()
         solved.Mass = *mass;
         if (varied >= kFirstMomentRow)
             glider.M[static_cast<std::size_t>(Context.MomentToVary)]->Mass = x;
-        result->setText(ValueText::Rounded(*mass, ValueText::MassKind(solved), units, kPlaces));
+        result->setText(
+            ValueText::Rounded(*mass, ValueText::MassKind(solved), units, kPlaces, PlaceRoom::OfLabel(*result)));
         m_changesPending = true;
     } else {
         result->clear();

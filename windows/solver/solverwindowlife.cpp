@@ -5,6 +5,7 @@
 #include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
@@ -99,10 +100,10 @@ void SolverWindow::RefreshAllValues()
 {
     const Glider& glider = *Globe::Gl;
     const Units& units = *Globe::U;
-    WeightText->setText(ValueText::AllUpWeight(glider, units, kPlaces));
-    CGText->setText(ValueText::CG(glider, units, kPlaces));
-    WingLoadText->setText(ValueText::WingLoading(glider, units, kPlaces));
-    CGPercentText->setText(ValueText::CGPercent(glider));
+    WeightText->setText(ValueText::AllUpWeight(glider, units, kPlaces, PlaceRoom::OfLabel(*WeightText)));
+    CGText->setText(ValueText::CG(glider, units, kPlaces, PlaceRoom::OfLabel(*CGText)));
+    WingLoadText->setText(ValueText::WingLoading(glider, units, kPlaces, PlaceRoom::OfLabel(*WingLoadText)));
+    CGPercentText->setText(ValueText::CGPercent(glider, PlaceRoom::OfLabel(*CGPercentText)));
     BarGraph1->Value(WholeNumber::TruncateClamped(LoadingRules::CGpercent(glider)));
     GenerateAlerts();
 }

@@ -5,15 +5,19 @@
 #include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "windows/editor/loadingrules.h"
+#include "windows/editor/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -132,8 +136,8 @@ void QuickCGWindow::BindControls()
 void QuickCGWindow::BindField(CommitField* field, double& property, int kind)
 {
     // A field only stores its number: the answers change when Calculate runs.
-    field->Bind([&property, kind](const QString& text) {
-        property = Globe::U->BaseFromConv(NumberText::Read(text), kind);
+    field->Bind([this, &property, kind](const QString& text) {
+        property = m_units.BaseFromConv(NumberText::Read(text), kind);
     }, {});
 }
 
@@ -152,41 +156,62 @@ void QuickCGWindow::RefreshAllValues()
     update();
 }
 
+void QuickCGWindow::Event_Activate()
+{
+    if (ShownOf(Globe::GliderAtSelection()) == m_shown)
+        return;
+    // What was typed is committed already, in the units beside it: a field commits
+    // as the window loses the focus.
+    RefreshAllValues();
+    ShowWeights();
+    ClearAnswers();
+}
+
+QuickCGWindow::Shown QuickCGWindow::ShownOf(const std::shared_ptr<Glider>& glider)
+{
+    if (!glider)
+        return {};
+    return {glider, glider->Units, glider->CGForwardLimit, glider->CGAftLimit, glider->TailDragger};
+}
+
 void QuickCGWindow::InitValues()
 {
     const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
-    m_hasGlider = glider != nullptr;
-    if (!glider || glider->CGForwardLimit - glider->CGAftLimit == 0.0) {
-        for (QWidget* control : std::initializer_list<QWidget*>{StaticText5, StaticText4, BarGraph1})
-            control->hide();
-    }
-    if (!glider) {
+    m_shown = ShownOf(glider);
+    ShowBar(glider && glider->CGForwardLimit - glider->CGAftLimit != 0.0);
+    ShowLayout(glider && glider->TailDragger);
+    if (glider)
+        FillFromGlider(*glider);
+    else
         FillForAnyGlider();
-        return;
-    }
-    if (glider->TailDragger)
-        ShowTailDraggerLayout();
-    FillFromGlider(*glider);
 }
 
-void QuickCGWindow::ShowTailDraggerLayout()
+void QuickCGWindow::ShowBar(bool shown)
 {
-    SetBackdrop(Glider_single_narrow());
+    for (QWidget* control : std::initializer_list<QWidget*>{StaticText5, StaticText4, BarGraph1})
+        control->setVisible(shown);
+}
+
+void QuickCGWindow::ShowLayout(bool tailDragger)
+{
+    SetBackdrop(tailDragger ? Glider_single_narrow() : Glider_twinwide());
     for (QWidget* control :
          std::initializer_list<QWidget*>{EditField141, StaticText9, StaticText2, Nosefield, utextnose})
-        control->hide();
-    NarrowTo(kTailDraggerWidth, {StaticText6, TextArea1});
+        control->setVisible(!tailDragger);
+    // The right-anchored controls move by the change of width, so widening again
+    // puts them back where the layout has them.
+    NarrowTo(tailDragger ? kTailDraggerWidth : kWidth, {StaticText6, TextArea1});
 }
 
 void QuickCGWindow::FillFromGlider(const Glider& glider)
 {
+    m_units = *Globe::U;
     Name->setText(WheelTexts::GliderName(glider));
-    const Units& u = *Globe::U;
     // Shown in full through the mask; an arm left untouched keeps its stored value.
     for (const auto& [field, property, stored] :
          {std::tuple{Nosefield, &NoseArm, glider.NoseWheelArm}, std::tuple{MainField, &MainArm, glider.MainWheelArm},
           std::tuple{TailField, &TailArm, glider.TailWheelArm}}) {
-        field->ShowNumber(u.ConvFromBase(stored, Units::Length));
+        field->ShowNumber(m_units.ConvFromBase(stored, Units::Length));
         *property = stored;
     }
 }
@@ -196,6 +221,7 @@ void QuickCGWindow::FillForAnyGlider()
     // Weighing a glider that is not in the document: the imperial system, as for a
     // new document.
     Globe::U->SetSystem(0);
+    m_units.SetSystem(0);
     Name->setText(QStringLiteral("Any Glider"));
     for (CommitField* field : {Nosefield, MainField, TailField})
         field->ShowNumber(0.0);
@@ -204,20 +230,43 @@ void QuickCGWindow::FillForAnyGlider()
     TailArm = 0.0;
 }
 
+void QuickCGWindow::ShowWeights()
+{
+    // A tail-dragger's nose wheel carries nothing: a weight hidden with its field
+    // must not count.
+    if (m_shown.tailDragger) {
+        EditField141->ShowText(QString());
+        EmptyNoseWeight = 0.0;
+    }
+    // A field left empty stays so; the others show the mass they hold.
+    for (const auto& [field, property] :
+         {std::pair{EditField141, EmptyNoseWeight}, std::pair{EditField14, EmptyMainWeight},
+          std::pair{EditField15, EmptyTailWeight}})
+        if (!field->text().isEmpty())
+            field->ShowNumber(m_units.ConvFromBase(property, Units::Mass));
+}
+
+void QuickCGWindow::ClearAnswers()
+{
+    TotalMass->clear();
+    CofG->clear();
+    BarGraph1->Value(0);
+}
+
 void QuickCGWindow::SetUnitLabels()
 {
-    const Units& u = *Globe::U;
     for (QLabel* label : {StaticText9, StaticText12, StaticText13})
-        label->setText(u.UAbbr(Units::Mass));
+        label->setText(m_units.UAbbr(Units::Mass));
     for (QLabel* label : {utext111, utext121, utextnose})
-        label->setText(u.UAbbr(Units::Length));
+        label->setText(m_units.UAbbr(Units::Length));
 }
 
 void QuickCGWindow::PushButton1_Action()
 {
     const double moment = NoseArm * EmptyNoseWeight + MainArm * EmptyMainWeight + TailArm * EmptyTailWeight;
     const double mass = EmptyNoseWeight + EmptyMainWeight + EmptyTailWeight;
-    TotalMass->setText(WheelTexts::Value(mass, Units::Mass, *Globe::U, kMassPlaces));
+    TotalMass->setText(
+        ValueText::RoundedWithUnit(mass, Units::Mass, m_units, kMassPlaces, PlaceRoom::OfLabel(*TotalMass)));
     ShowCG(mass, moment);
 }
 
@@ -229,15 +278,14 @@ void QuickCGWindow::ShowCG(double mass, double moment)
         BarGraph1->Value(0);
         return;
     }
-    const Units& u = *Globe::U;
-    // The limits are those of the current glider now, as the main window shows them.
-    const std::shared_ptr<Glider> glider = m_hasGlider ? Globe::GliderAtSelection() : nullptr;
-    if (!glider || glider->CGForwardLimit - glider->CGAftLimit == 0.0) {
-        CofG->setText(WheelTexts::Position(*cg, u));
+    // The limits are those of the glider the heading names, as they were when the
+    // window last filled itself: an activation refills it when they changed.
+    if (!m_shown.glider || m_shown.forwardLimit - m_shown.aftLimit == 0.0) {
+        CofG->setText(WheelTexts::Position(*cg, m_units, PlaceRoom::OfLabel(*CofG)));
         return;
     }
-    const double percent = LoadingRules::CGpercent(*cg, glider->CGForwardLimit, glider->CGAftLimit);
-    CofG->setText(WheelTexts::WithPercent(*cg, percent, u));
+    const double percent = LoadingRules::CGpercent(*cg, m_shown.forwardLimit, m_shown.aftLimit);
+    CofG->setText(WheelTexts::WithPercent(*cg, percent, m_units, PlaceRoom::OfLabel(*CofG)));
     BarGraph1->Value(WheelTexts::BarValue(percent));
 }
 

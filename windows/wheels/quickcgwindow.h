@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/units.h"
 #include "windows/toolwindow.h"
 
+#include <cstdint>
 #include <memory>
 
 class BarGraph;
@@ -16,6 +18,8 @@ class QPushButton;
 // three wheels and the arms of those wheels, and shows where that CG lies in the
 // current glider's CG range. It starts from the current glider's name and arms but
 // works on its own values only: nothing it does reaches the glider or the document.
+// When it is next activated after the current glider, its units or its CG limits
+// changed, it fills itself afresh from the glider now current, keeping the weights.
 class QuickCGWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -69,8 +73,21 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Activate() override;
 
 private:
+    // What the window was filled from: the glider named in its heading (null for
+    // "Any Glider") and what of it decides the units, the layout and the percent.
+    struct Shown {
+        std::shared_ptr<Glider> glider;
+        std::int32_t units = 0;
+        double forwardLimit = 0.0;
+        double aftLimit = 0.0;
+        bool tailDragger = false;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown ShownOf(const std::shared_ptr<Glider>& glider);
+
     void CreateArms();
     void CreateWeights();
     void CreateAnswers();
@@ -78,16 +95,23 @@ private:
     void BindControls();
     void BindField(CommitField* field, double& property, int kind);
     QList<CommitField*> Fields() const;
-    void ShowTailDraggerLayout();
+    void ShowBar(bool shown);
+    void ShowLayout(bool tailDragger);
     void FillFromGlider(const Glider& glider);
     void FillForAnyGlider();
+    // The weights kept through a refill, in the units now shown.
+    void ShowWeights();
+    void ClearAnswers();
     // The CG of `mass` pounds and `moment` pound-inches, with its percent of the
-    // current glider's CG range where there is one to show.
+    // shown glider's CG range where there is one to show.
     void ShowCG(double mass, double moment);
 
-    // False when the window opened without a glider in the document: it then never
-    // refers to one, not even to the current glider left over from the last.
-    bool m_hasGlider = false;
+    // No glider without a glider in the document: the window then never refers to
+    // one, not even to the current glider left over from the last.
+    Shown m_shown;
+    // The units of the labels: every text shown and every number typed is in them,
+    // whatever system the rest of the program has switched to since.
+    Units m_units;
 };
 
 // The one quick CG calculator, built and opened when none is open.

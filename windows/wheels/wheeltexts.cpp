@@ -1,6 +1,7 @@
 #include "windows/wheels/wheeltexts.h"
 
 #include "numbers/numbertext.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/valuetext.h"
 
@@ -13,18 +14,21 @@ namespace {
 
 constexpr int kCGPlaces = 2;
 
+// " (23% Aft)": the percent is a whole number already, or beyond the 32-bit range
+// unrounded.
+QString PercentAft(double percent)
+{
+    const QString whole = ShownNumber::InRoom(NumberText::Write(percent), 0, NumberRoom::Unbounded());
+    if (ShownNumber::IsTooLarge(whole))
+        return QStringLiteral(" (") + whole + u')';
+    return QStringLiteral(" (") + whole + QStringLiteral("% Aft)");
+}
+
 }
 
 QString GliderName(const Glider& glider)
 {
     return glider.CallSign.isEmpty() ? glider.Name : glider.Name + QStringLiteral(" - ") + glider.CallSign;
-}
-
-QString Value(double baseValue, int kind, const Units& units, int places)
-{
-    if (!WholeNumber::Truncate(units.ConvFromBase(baseValue, kind) * std::pow(10.0, places)))
-        return QStringLiteral("too large");
-    return ValueText::RoundedWithUnit(baseValue, kind, units, places);
 }
 
 std::optional<double> CG(double mass, double moment)
@@ -36,17 +40,16 @@ std::optional<double> CG(double mass, double moment)
     return moment / mass;
 }
 
-QString Position(double cg, const Units& units)
+QString Position(double cg, const Units& units, const RoomBeside& room)
 {
-    return Value(cg, Units::Length, units, kCGPlaces);
+    return ValueText::RoundedWithUnit(cg, Units::Length, units, kCGPlaces, room);
 }
 
-QString WithPercent(double cg, double percent, const Units& units)
+QString WithPercent(double cg, double percent, const Units& units, const RoomBeside& room)
 {
-    const QString position = Position(cg, units);
-    if (!WholeNumber::Truncate(percent))
-        return position;
-    return position + QStringLiteral(" (") + NumberText::Write(percent) + QStringLiteral("% Aft)");
+    const QString aft = PercentAft(percent);
+    const QString position = Position(cg, units, [&](const QString& after) { return room(after + aft); });
+    return ShownNumber::Followed(position, aft);
 }
 
 int BarValue(double percent)

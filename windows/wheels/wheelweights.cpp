@@ -3,8 +3,10 @@
 #include "windows/wheels/wheelwindow.h"
 
 #include "controls/bargraph.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
 #include "windows/editor/loadingrules.h"
+#include "windows/editor/valuetext.h"
 #include "windows/editor/wheelloadsplit.h"
 #include "windows/wheels/wheeltexts.h"
 
@@ -16,9 +18,9 @@ namespace {
 constexpr int kLoadPlaces = 1;
 const QString kOutside = QStringLiteral("CG is outside wheelbase!");
 
-QString Load(double pounds)
+QString Load(double pounds, const QLabel& label)
 {
-    return WheelTexts::Value(pounds, Units::Mass, *Globe::U, kLoadPlaces);
+    return ValueText::RoundedWithUnit(pounds, Units::Mass, *Globe::U, kLoadPlaces, PlaceRoom::OfLabel(label));
 }
 
 }
@@ -52,7 +54,7 @@ void WheelWindow::ShowCG(std::optional<double> cg)
     }
     const Glider& glider = *m_basis.glider;
     const double percent = LoadingRules::CGpercent(*cg, glider.CGForwardLimit, glider.CGAftLimit);
-    CofG->setText(WheelTexts::WithPercent(*cg, percent, *Globe::U));
+    CofG->setText(WheelTexts::WithPercent(*cg, percent, *Globe::U, PlaceRoom::OfLabel(*CofG)));
     BarGraph1->Value(WheelTexts::BarValue(percent));
 }
 
@@ -76,6 +78,7 @@ void WheelWindow::ShowWheelLoads(double mass, double moment, double cg)
         return;
     }
     (onTail ? Nose : Tail)->clear();
-    Main->setText(Load(loads.main));
-    (onTail ? Tail : Nose)->setText(Load(loads.other));
+    Main->setText(Load(loads.main, *Main));
+    QLabel* other = onTail ? Tail : Nose;
+    other->setText(Load(loads.other, *other));
 }

@@ -5,9 +5,10 @@
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
+#include "controls/placeroom.h"
 #include "model/globe.h"
-#include "numbers/numberformat.h"
 #include "numbers/numbertext.h"
+#include "numbers/shownnumber.h"
 #include "windows/editor/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
@@ -157,7 +158,8 @@ void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<s
     const Units& u = *Globe::U;
     for (const auto& [field, arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
                                      std::pair{TailField, glider.TailWheelArm}})
-        field->setText(FormatNumber(u.ConvFromBase(arm, Units::Length), kArmMask));
+        field->setText(
+            ShownNumber::Masked(u.ConvFromBase(arm, Units::Length), kArmMask, PlaceRoom::OfField(*field)));
 }
 
 void WheelWindow::ShowLayout(bool tailDragger)
@@ -178,6 +180,7 @@ void WheelWindow::RefreshMomentList()
     const QSignalBlocker blocker(Listbox1);
     const auto& moments = m_basis.glider->M;
     const Units& u = *Globe::U;
+    const RoomBeside massRoom = PlaceRoom::OfColumn(*Listbox1, 2);
     Listbox1->setRowCount(0);
     Listbox1->setRowCount(static_cast<int>(moments.size()));
     for (int i = 0; i < Listbox1->rowCount(); ++i) {
@@ -187,7 +190,7 @@ void WheelWindow::RefreshMomentList()
         name->setCheckState(Qt::Checked);
         Listbox1->setItem(i, 1, name);
         // A tank's share of the loads is a mass, so its cell shows a mass too.
-        Listbox1->setItem(i, 2, Cell(ValueText::Masked(moment.Mass, Units::Mass, u, kCellMask),
+        Listbox1->setItem(i, 2, Cell(ValueText::Masked(moment.Mass, Units::Mass, u, kCellMask, massRoom),
                                      Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
 }

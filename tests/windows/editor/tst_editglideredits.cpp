@@ -141,6 +141,31 @@ private slots:
         QCOMPARE(File::WriteDocumentUtf8(), File::LastSaved);
     }
 
+    // A field or a cell that reads "too large" stores nothing when left untouched, and
+    // takes a number typed over it.
+    void tooLargeTextsKeepTheStoredValue()
+    {
+        ScriptedDialogs dialogs;
+        Window* w = StartDocument();
+        Globe::Gl->MaxGross = 1e300;
+        AddMoment(QStringLiteral("Ballast"), 1e300, 50.0);
+        w->InitializeWindow();
+        QCOMPARE(w->MaxGrossField->text(), QStringLiteral("too large"));
+        Enter(w->MaxGrossField);
+        QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->MaxGross, 1e300);
+        ClickCell(w->Listbox1, 1, 3);
+        QCOMPARE(OpenEditor(w->Listbox1)->text(), QStringLiteral("too large"));
+        QTest::keyClick(OpenEditor(w->Listbox1), Qt::Key_Return);
+        QTRY_VERIFY(!w->Listbox1->HasOpenCell());
+        QCOMPARE(Globe::Gl->M[1]->Mass, 1e300);
+        QCOMPARE(w->Listbox1->item(1, 3)->text(), QStringLiteral("too large"));
+        Enter(w->MaxGrossField);
+        QTest::keyClicks(w->MaxGrossField, "1000");
+        QTest::keyClick(w->MaxGrossField, Qt::Key_Return);
+        QCOMPARE(Globe::Gl->MaxGross, 1000.0);
+    }
+
     void nameAndContestNumberRenameThePopupRow()
     {
         ScriptedDialogs dialogs;

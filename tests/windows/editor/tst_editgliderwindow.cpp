@@ -4,6 +4,7 @@
 #include "model/documenttext.h"
 #include "model/globe.h"
 #include "support/apptestmain.h"
+#include "support/cutofftexts.h"
 #include "support/scripteddialogs.h"
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
@@ -179,6 +180,50 @@ private slots:
         w->InitializeWindow();
         QCOMPARE(ColumnTexts(*w->Listbox1, 4), (QStringList{"0.0 cm", "254.0 cm", "-6.2 cm"}));
         QCOMPARE(ColumnTexts(*w->Listbox1, 3), (QStringList{"0.0 kg", "45.4 ltr", "77.1 kg"}));
+    }
+
+    // A value too large for its place reads "too large", in the labels, the fields and
+    // the list alike; a real glider's shows as it always has, and nothing is cut.
+    void valuesTooLargeToShow_data()
+    {
+        QTest::addColumn<double>("mass");  // pounds, also the maximum gross weight
+        QTest::addColumn<double>("arm");   // inches
+        QTest::addColumn<double>("wingArea");
+        QTest::addColumn<QStringList>("values");  // all-up weight, CG, CG percent, wing loading, gross weight
+        QTest::addColumn<QStringList>("cells");   // mass, arm
+        const QString tooLarge = QStringLiteral("too large");
+        QTest::newRow("five whole digits, two decimals")
+            << 12345.67 << 100.0 << 150.0 << QStringList{"12345.67", "100", "100 %", "82.3", "12345.67"}
+            << QStringList{"12345.7 lbs", "100.0 in"};
+        QTest::newRow("a weighing of 1e300 lbs")
+            << 1e300 << 100.0 << 150.0 << QStringList{tooLarge, "100", "100 %", tooLarge, tooLarge}
+            << QStringList{tooLarge, "100.0 in"};
+        QTest::newRow("a wing area of 1e-300")
+            << 1000.0 << 100.0 << 1e-300 << QStringList{"1000", "100", "100 %", tooLarge, "1000"}
+            << QStringList{"1000.0 lbs", "100.0 in"};
+        QTest::newRow("an arm of -1e300 cm")
+            << 1000.0 << -1e300 / 2.54 << 150.0 << QStringList{"1000", tooLarge, tooLarge, "6.66", "1000"}
+            << QStringList{"1000.0 lbs", tooLarge};
+    }
+    void valuesTooLargeToShow()
+    {
+        QFETCH(double, mass);
+        QFETCH(double, arm);
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        Glider& glider = *Globe::Gl;
+        glider.M[0]->Mass = mass;
+        glider.M[0]->Arm = arm;
+        glider.MaxGross = mass;
+        QFETCH(double, wingArea);
+        glider.WingArea = wingArea;
+        glider.CGAftLimit = 100.0;
+        w->InitializeWindow();
+        QTEST((QStringList{w->WeightText->text(), w->CGText->text(), w->CGPercentText->text(), w->WingLoadText->text(),
+                           w->MaxGrossField->text()}),
+              "values");
+        QTEST((QStringList{w->Listbox1->item(0, 3)->text(), w->Listbox1->item(0, 4)->text()}), "cells");
+        QCOMPARE(CutOffTexts(*w->GroupBox2), QStringList{});
     }
 
     void momentIndexIsPutInRange_data()

@@ -1,8 +1,18 @@
 #include "windows/editor/valuetext.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
+
+// A place of `count` characters of one width; the unit after the number takes its
+// share of them.
+RoomBeside Characters(int count)
+{
+    return [count](const QString& after) { return NumberRoom::Characters(count - static_cast<int>(after.size())); };
+}
+
+const RoomBeside kWide = Characters(40);
 
 // The guide's example: 600 lbs at 100 in, a pilot of 180 lbs at 40 in and 10 lbs of
 // ballast at 20 in; limits 70 and 90 in, 1000 lbs gross, 110 sq ft of wing.
@@ -61,10 +71,10 @@ private slots:
         QFETCH(int, places);
         const Glider glider = LoadedTwoSeater();
         const Units units = System(system);
-        QTEST(ValueText::AllUpWeight(glider, units, places), "weight");
-        QTEST(ValueText::CG(glider, units, places), "cg");
-        QTEST(ValueText::WingLoading(glider, units, places), "wingLoading");
-        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("76 %"));
+        QTEST(ValueText::AllUpWeight(glider, units, places, kWide), "weight");
+        QTEST(ValueText::CG(glider, units, places, kWide), "cg");
+        QTEST(ValueText::WingLoading(glider, units, places, kWide), "wingLoading");
+        QCOMPARE(ValueText::CGPercent(glider, kWide), QStringLiteral("76 %"));
     }
 
     void cgPercentKeepsItsSign()
@@ -72,20 +82,20 @@ private slots:
         Glider glider = LoadedTwoSeater();
         glider.CGForwardLimit = 86.0;
         glider.CGAftLimit = 106.0;
-        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("-3 %"));
+        QCOMPARE(ValueText::CGPercent(glider, kWide), QStringLiteral("-3 %"));
         glider.CGAftLimit = glider.CGForwardLimit;
-        QCOMPARE(ValueText::CGPercent(glider), QStringLiteral("0 %"));
+        QCOMPARE(ValueText::CGPercent(glider, kWide), QStringLiteral("0 %"));
     }
 
     void cgPercentInTenths()
     {
         Glider glider = LoadedTwoSeater();
-        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("76.5 %"));
+        QCOMPARE(ValueText::CGPercentInTenths(glider, kWide), QStringLiteral("76.5 %"));
         glider.CGForwardLimit = 86.0;
         glider.CGAftLimit = 106.0;
-        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("-3.4 %"));
+        QCOMPARE(ValueText::CGPercentInTenths(glider, kWide), QStringLiteral("-3.4 %"));
         glider.CGAftLimit = glider.CGForwardLimit;
-        QCOMPARE(ValueText::CGPercentInTenths(glider), QStringLiteral("0 %"));
+        QCOMPARE(ValueText::CGPercentInTenths(glider, kWide), QStringLiteral("0 %"));
     }
 
     void roundedValues_data()
@@ -110,8 +120,58 @@ private slots:
         QFETCH(int, places);
         QFETCH(QString, text);
         const Units units = System(system);
-        QCOMPARE(ValueText::RoundedWithUnit(base, kind, units, places), text);
-        QCOMPARE(ValueText::Rounded(base, kind, units, places), text.section(u' ', 0, 0));
+        QCOMPARE(ValueText::RoundedWithUnit(base, kind, units, places, kWide), text);
+        QCOMPARE(ValueText::Rounded(base, kind, units, places, kWide), text.section(u' ', 0, 0));
+    }
+
+    // A value its place cannot show reads "too large", without its unit; what fits
+    // shows as before.
+    void valuesInTheirRoom_data()
+    {
+        QTest::addColumn<double>("base");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("room");  // characters, the unit's included
+        QTest::addColumn<QString>("text");
+        const int mass = Units::Mass;
+        const int length = Units::Length;
+        const QString tooLarge = QStringLiteral("too large");
+        QTest::newRow("fits with its unit") << 550.0 << mass << 0 << 2 << 7 << "550 lbs";
+        QTest::newRow("the unit takes its room") << 550.0 << mass << 0 << 2 << 6 << tooLarge;
+        QTest::newRow("five whole digits, two decimals") << 12345.67 << length << 0 << 2 << 11 << "12345.67 in";
+        QTest::newRow("beyond the rounding") << 3e7 << mass << 0 << 2 << 40 << tooLarge;
+        QTest::newRow("the same whole") << 3e7 << mass << 0 << 0 << 40 << "30000000 lbs";
+        QTest::newRow("an arm of -1e300 cm") << -1e300 / 2.54 << length << 1 << 2 << 400 << tooLarge;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << mass << 0 << 1 << 400 << tooLarge;
+        QTest::newRow("no number") << std::nan("") << length << 1 << 1 << 400 << tooLarge;
+    }
+    void valuesInTheirRoom()
+    {
+        QFETCH(double, base);
+        QFETCH(int, kind);
+        QFETCH(int, system);
+        QFETCH(int, places);
+        QFETCH(int, room);
+        QTEST(ValueText::RoundedWithUnit(base, kind, System(system), places, Characters(room)), "text");
+    }
+
+    void loadingTooLargeToShow()
+    {
+        const QString tooLarge = QStringLiteral("too large");
+        const Units units = System(0);
+        Glider glider = LoadedTwoSeater();
+        glider.WingArea = 1e-300;
+        QCOMPARE(ValueText::WingLoading(glider, units, 2, kWide), tooLarge);
+        QCOMPARE(ValueText::WingLoadingWithUnit(glider, units, 2, kWide), tooLarge);
+        QCOMPARE(ValueText::AllUpWeight(glider, units, 2, kWide), QStringLiteral("790"));
+        glider.CGForwardLimit = 0.0;
+        glider.CGAftLimit = 1e-300;
+        QCOMPARE(ValueText::CGPercent(glider, kWide), tooLarge);
+        QCOMPARE(ValueText::CGPercentInTenths(glider, kWide), tooLarge);
+        glider.M[1]->Mass = 1e300;
+        QCOMPARE(ValueText::AllUpWeight(glider, units, 2, kWide), tooLarge);
+        QCOMPARE(ValueText::MomentProduct(*glider.M[1], units, QStringLiteral("-#.0"), kWide), tooLarge);
     }
 
     void momentCells_data()
@@ -146,9 +206,9 @@ private slots:
         const Moment moment = MakeMoment(mass, arm, liquid);
         const Units units = System(system);
         const QString cell = QStringLiteral("-#.0");
-        QTEST(ValueText::MomentMass(moment, moment.Mass, units, cell), "massText");
-        QTEST(ValueText::MomentArm(moment, units, cell), "armText");
-        QTEST(ValueText::MomentProduct(moment, units, cell), "productText");
+        QTEST(ValueText::MomentMass(moment, moment.Mass, units, cell, kWide), "massText");
+        QTEST(ValueText::MomentArm(moment, units, cell, kWide), "armText");
+        QTEST(ValueText::MomentProduct(moment, units, cell, kWide), "productText");
         QCOMPARE(ValueText::MassKind(moment), liquid ? int(Units::Volume) : int(Units::Mass));
     }
 };

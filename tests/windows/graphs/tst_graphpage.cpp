@@ -96,6 +96,23 @@ private slots:
         QTRY_COMPARE(graph->Graph1->GridHeight(), 446);
     }
 
+    // A value too large to show prints as "too large", without its unit.
+    void aValueTooLargePrintsWithoutItsUnit()
+    {
+        ScriptedDialogs dialogs;
+        std::shared_ptr<Glider> glider = WorkedGlider();
+        glider->M[2]->Mass = 1e300;
+        Window* graph = Open(glider);
+        QVERIFY(graph);
+        Choose(graph->PopupY, QStringLiteral("Center of Gravity"));
+        Choose(graph->PopupX, QStringLiteral("Ballast"));
+        const QString pdf = Pdf("too-large.pdf");
+        Print(graph, pdf);
+        const QStringList lines = PdfText::Lines(pdf);
+        QVERIFY2(lines.contains(QStringLiteral("Current X value: too large Current Y value: 20 in")),
+                 qPrintable(lines.join(u'|')));
+    }
+
     // Before any plot the page shows the design texts.
     void nothingPlottedYet()
     {

@@ -185,6 +185,21 @@ private slots:
         QVERIFY(Near(graph->Context.FixedCG, 67400 / 790.0, 1e-12));
     }
 
+    // A value too large to show reads "too large" and puts no dot on the chart.
+    void aValueTooLargeToShowHasNoDot()
+    {
+        ScriptedDialogs dialogs;
+        std::shared_ptr<Glider> glider = WorkedGlider();
+        glider->M[2]->Mass = 1e300;
+        Window* graph = Open(glider);
+        QVERIFY(graph);
+        ChooseAxes(graph, QStringLiteral("Center of Gravity"), QStringLiteral("Ballast"));
+        QCOMPARE(graph->XValue->text(), QStringLiteral("too large"));
+        QCOMPARE(graph->YValue->text(), QStringLiteral("20"));
+        QVERIFY(graph->Graph1->Points().empty());
+        QCOMPARE(CutOffTexts(*graph), QStringList{});
+    }
+
     // A liquid moment is shown as a volume, here in litres.
     void aLiquidMomentInMetricUnits()
     {

@@ -399,7 +399,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::mouseClick(c->PushButton1, Qt::LeftButton);
         QCOMPARE(GliderWheels(), stored);
-        QCOMPARE(glider.M[0]->Mass, (21.125 + 501.98765) + 31.55555);
+        // The three stored weighings, not the 21.13 + 501.99 + 31.56 the fields show.
+        QCOMPARE(glider.M[0]->Mass, 554.6682);
     }
 
     // Weighings that add up to the same total give no mass: nothing is stored, no
@@ -490,6 +491,20 @@ private slots:
         Calculator* c = OpenOn(StartGlider(), 1);
         Type(c->MainField, typed);
         QCOMPARE(c->MainArm, 0.0);
+    }
+
+    // A weighing of 1e300 lbs is stored, and its mass reads "too large", without a
+    // unit; the arm it gives shows as any other.
+    void anAnswerTooLargeToShow()
+    {
+        Calculator* c = OpenOn(StartGlider(), 1);
+        TypeWeighings(c);
+        Type(c->EditField16, QStringLiteral("1e300"));
+        QTest::mouseClick(c->PushButton1, Qt::LeftButton);
+        QCOMPARE(c->MassAnswer->text(), QStringLiteral("too large"));
+        QCOMPARE(c->ArmAnswer->text(), QStringLiteral("10 in"));
+        QCOMPARE(Globe::Gl->M[1]->Mass, 1e300);
+        QCOMPARE(CutOffTexts(*c), QStringList{});
     }
 
     // A number that fits the field but not the glider's pounds gives no answer, and

@@ -103,6 +103,22 @@ private slots:
         QCOMPARE(CutOffTexts(*s), QStringList{});
     }
 
+    // A wing area of 1e-300 gives a wing loading too large to show, as text and as the
+    // value to vary; nothing else changes.
+    void aWingLoadingTooLargeToShow()
+    {
+        StartWorkedGlider();
+        Globe::Gl->WingArea = 1e-300;
+        Solver* s = OpenSolver();
+        QCOMPARE((QStringList{s->WeightText->text(), s->CGText->text(), s->WingLoadText->text(),
+                              s->CGPercentText->text()}),
+                 (QStringList{"790", "85.32", "too large", "76 %"}));
+        QCOMPARE(CutOffTexts(*s), QStringList{});
+        s->PopupVary->setCurrentIndex(1);
+        QCOMPARE(s->EditField18->text(), QStringLiteral("too large"));
+        QCOMPARE(s->MaxText->text(), QStringLiteral("too large"));
+    }
+
     void opensBesideTheMainWindowOnce()
     {
         class EditGliderWindow* w = StartWorkedGlider();

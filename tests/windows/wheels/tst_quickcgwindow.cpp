@@ -9,6 +9,7 @@
 #include "windows/editor/editgliderwindow.h"
 #include "windows/wheels/quickcgwindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,7 +75,107 @@ void Calculate(Calculator* c)
     QTest::mouseClick(c->PushButton1, Qt::LeftButton);
 }
 
+Glider& AddFleetGlider(const QString& name, int units, double nose, double main, double tail, bool tailDragger = false)
+{
+    Globe::AddGlider();
+    Glider& glider = *Globe::Gl;
+    glider.Name = name;
+    glider.Units = units;
+    glider.TailDragger = tailDragger;
+    glider.NoseWheelArm = nose;
+    glider.MainWheelArm = main;
+    glider.TailWheelArm = tail;
+    glider.CGForwardLimit = 10.0;
+    glider.CGAftLimit = 20.0;
+    return glider;
 }
+
+// Four gliders, the first current: Duo as StartGlider makes it; Twin, alike but
+// for its name and arms; Ka 8, metric, with Duo's arms and limits of 28 and 41 cm;
+// Ka 6, a tail-dragger with Duo's main and tail arms and limits.
+Window* StartFleet()
+{
+    Window* w = StartGlider();
+    AddFleetGlider(QStringLiteral("Twin"), 0, -30.0, 12.0, 140.0);
+    Glider& ka8 = AddFleetGlider(QStringLiteral("Ka 8"), 1, -40.0, 10.0, 150.0);
+    ka8.CGForwardLimit = 28.0 / 2.54;
+    ka8.CGAftLimit = 41.0 / 2.54;
+    AddFleetGlider(QStringLiteral("Ka 6"), 0, 0.0, 10.0, 150.0, true);
+    Globe::Gl = Globe::GList.front();
+    Globe::SelectedGlider = 0;
+    w->InitializeWindow();
+    return w;
+}
+
+void ChooseGlider(Window* w, const QString& name)
+{
+    w->GliderPopup->setCurrentIndex(w->GliderPopup->findText(name, Qt::MatchStartsWith));
+}
+
+// What is done in the main window while the calculator stands aside.
+enum class Change { None, ChooseMetric, SwitchUnits, ChangeLimits, ChooseTailDragger, DeleteShown, DuplicateShown,
+                    EmptyDocument };
+
+void Apply(Window* w, Change change)
+{
+    switch (change) {
+    case Change::None:
+        break;
+    case Change::ChooseMetric:
+        ChooseGlider(w, QStringLiteral("Ka 8"));
+        break;
+    case Change::SwitchUnits:
+        w->PopupMenu2->setCurrentIndex(1);
+        break;
+    case Change::ChangeLimits:
+        Type(w->CGAfield, QStringLiteral("30"));
+        break;
+    case Change::ChooseTailDragger:
+        ChooseGlider(w, QStringLiteral("Ka 6"));
+        break;
+    case Change::DeleteShown:
+        QTest::mouseClick(w->Tools1->widgetForAction(w->Tools1->DeleteGliderTool), Qt::LeftButton);
+        break;
+    case Change::DuplicateShown:
+        QTest::mouseClick(w->Tools1->widgetForAction(w->Tools1->DupeGliderTool), Qt::LeftButton);
+        break;
+    case Change::EmptyDocument:
+        Globe::GList.clear();
+        Globe::SelectedGlider = -1;
+        w->InitializeWindow();
+        break;
+    }
+}
+
+// Goes to the main window, makes the change there and comes back.
+bool ChangeAside(Window* w, Calculator* c, Change change)
+{
+    if (!Activate(w))
+        return false;
+    Apply(w, change);
+    return Activate(c);
+}
+
+QStringList Texts(const QList<CommitField*>& fields)
+{
+    QStringList texts;
+    for (const CommitField* field : fields)
+        texts << field->text();
+    return texts;
+}
+
+// Where each control of the window stands, and whether it shows.
+QList<QPair<QRect, bool>> Places(const QWidget& window)
+{
+    QList<QPair<QRect, bool>> places;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        places.append({control->geometry(), control->isVisibleTo(&window)});
+    return places;
+}
+
+}
+
+Q_DECLARE_METATYPE(Change)
 
 class TestQuickCGWindow : public QObject {
     Q_OBJECT
@@ -268,6 +369,150 @@ private slots:
         QTEST(c->TotalMass->text(), "mass");
         QTEST(c->CofG->text(), "cg");
         QCOMPARE(c->BarGraph1->BarWidth, 0);
+    }
+
+    // The calculator fills itself again from the glider now current when it comes
+    // back after the current glider, its units or its limits changed: labels, heading
+    // and arms follow that glider, the weights stay the masses typed, shown in its
+    // units, and the answer from before is gone. The percent is then taken against
+    // the limits of the glider named. With nothing changed, all stays as typed.
+    void comingBackAfterAChange_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("weights");
+        QTest::addColumn<QStringList>("arms");
+        QTest::addColumn<bool>("answerKept");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("cg");
+        const QStringList imperial{"lbs", "in"};
+        const QStringList metric{"kg", "cm"};
+        const QStringList typed{"30", "500", "20"};
+        const QStringList inKilograms{"13.61", "226.8", "9.07"};
+        QTest::newRow("nothing changed") << Change::None << "Duo - D2" << imperial << 876 << typed
+                                         << QStringList{"-40", "10", "160"} << true << "550 lbs"
+                                         << "12.73 in (27% Aft)";
+        QTest::newRow("a metric glider chosen") << Change::ChooseMetric << "Ka 8" << metric << 876 << inKilograms
+                                                << QStringList{"-101.6", "25.4", "381"} << false << "249.48 kg"
+                                                << "31.4 cm (26% Aft)";
+        QTest::newRow("its units switched") << Change::SwitchUnits << "Duo - D2" << metric << 876 << inKilograms
+                                            << QStringList{"-101.6", "25.4", "381"} << false << "249.48 kg"
+                                            << "31.4 cm (23% Aft)";
+        QTest::newRow("its limits changed") << Change::ChangeLimits << "Duo - D2" << imperial << 876 << typed
+                                            << QStringList{"-40", "10", "150"} << false << "550 lbs"
+                                            << "12.36 in (11% Aft)";
+        QTest::newRow("a tail-dragger chosen") << Change::ChooseTailDragger << "Ka 6" << imperial << 740
+                                               << QStringList{"", "500", "20"} << QStringList{"0", "10", "150"}
+                                               << false << "520 lbs" << "15.38 in (53% Aft)";
+        // Twin takes Duo's place in the list, with Duo's units and limits.
+        QTest::newRow("the glider shown deleted") << Change::DeleteShown << "Twin" << imperial << 876 << typed
+                                                  << QStringList{"-30", "12", "140"} << false << "550 lbs"
+                                                  << "14.36 in (43% Aft)";
+        QTest::newRow("the glider shown duplicated") << Change::DuplicateShown << "copy of Duo - D2" << imperial
+                                                     << 876 << typed << QStringList{"-40", "10", "150"} << false
+                                                     << "550 lbs" << "12.36 in (23% Aft)";
+        QTest::newRow("no glider left") << Change::EmptyDocument << "Any Glider" << imperial << 876 << typed
+                                        << QStringList{"0", "0", "0"} << false << "550 lbs" << "0 in";
+    }
+    void comingBackAfterAChange()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, units);
+        QFETCH(QStringList, weights);
+        QFETCH(QStringList, arms);
+        QFETCH(bool, answerKept);
+        Window* w = StartFleet();
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->EditField141, QStringLiteral("30"));
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        Type(c->TailField, QStringLiteral("160"), false);
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), QStringLiteral("12.73 in (27% Aft)"));
+        QVERIFY(ChangeAside(w, c, change));
+        QTEST(c->Name->text(), "name");
+        QCOMPARE((QStringList{c->StaticText12->text(), c->utext121->text()}), units);
+        for (QLabel* label : {c->StaticText9, c->StaticText13})
+            QCOMPARE(label->text(), units[0]);
+        for (QLabel* label : {c->utext111, c->utextnose})
+            QCOMPARE(label->text(), units[1]);
+        QTEST(c->width(), "width");
+        QCOMPARE(Texts({c->EditField141, c->EditField14, c->EditField15}), weights);
+        QCOMPARE(Texts({c->Nosefield, c->MainField, c->TailField}), arms);
+        QCOMPARE(c->EmptyMainWeight, 500.0);
+        QCOMPARE(c->EmptyTailWeight, 20.0);
+        QCOMPARE(c->EmptyNoseWeight, weights[0].isEmpty() ? 0.0 : 30.0);
+        QCOMPARE(c->BarGraph1->isVisible(), change != Change::EmptyDocument);
+        if (answerKept) {
+            QCOMPARE(c->CofG->text(), QStringLiteral("12.73 in (27% Aft)"));
+            QCOMPARE(c->BarGraph1->BarWidth, 27);
+        } else {
+            QCOMPARE((QStringList{c->TotalMass->text(), c->CofG->text()}), (QStringList{"", ""}));
+            QCOMPARE(c->BarGraph1->BarWidth, 0);
+        }
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+        Calculate(c);
+        QTEST(c->TotalMass->text(), "mass");
+        QTEST(c->CofG->text(), "cg");
+    }
+
+    // Between a nose-wheel glider and a tail-dragger the window narrows and widens
+    // again: back on the nose-wheel glider every control stands and shows as when
+    // the window opened.
+    void theLayoutFollowsTheGliderBothWays()
+    {
+        Window* w = StartFleet();
+        Calculator* c = OpenFromToolbar(w);
+        const QList<QPair<QRect, bool>> opened = Places(*c);
+        QVERIFY(ChangeAside(w, c, Change::ChooseTailDragger));
+        QCOMPARE(c->Content()->size(), QSize(740, 481));
+        QCOMPARE((QList<int>{c->EditField14->x(), c->PushButton2->x(), c->Name->x(), c->StaticText6->x()}),
+                 (QList<int>{265, 640, 345, 22}));
+        for (QWidget* hidden : std::initializer_list<QWidget*>{c->EditField141, c->StaticText9, c->StaticText2,
+                                                              c->Nosefield, c->utextnose})
+            QVERIFY(!hidden->isVisible());
+        QVERIFY(Activate(w));
+        ChooseGlider(w, QStringLiteral("Duo"));
+        QVERIFY(Activate(c));
+        QCOMPARE(c->Content()->size(), QSize(876, 481));
+        QCOMPARE(Places(*c), opened);
+        QCOMPARE(c->Nosefield->text(), QStringLiteral("-40"));
+    }
+
+    // An arm too large for its field reads "too large"; left untouched, the field
+    // keeps the glider's arm, and the CG it gives is too large as well.
+    void anArmTooLargeToShow()
+    {
+        Window* w = StartGlider(1);
+        Globe::Gl->MainWheelArm = -1e300 / 2.54;
+        w->InitializeWindow();
+        Calculator* c = OpenFromToolbar(w);
+        QCOMPARE(c->MainField->text(), QStringLiteral("too large"));
+        QCOMPARE(c->TailField->text(), QStringLiteral("381"));
+        Type(c->MainField, QString());
+        QCOMPARE(c->MainArm, -1e300 / 2.54);
+        Type(c->EditField14, QStringLiteral("500"));
+        Calculate(c);
+        QCOMPARE(c->TotalMass->text(), QStringLiteral("500 kg"));
+        QCOMPARE(c->CofG->text(), QStringLiteral("too large"));
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+    }
+
+    // Limits a hair apart put a real CG at a percent too large to show.
+    void aPercentTooLargeToShow()
+    {
+        Window* w = StartGlider();
+        Globe::Gl->CGAftLimit = 10.0 + 1e-9;
+        w->InitializeWindow();
+        Calculator* c = OpenFromToolbar(w);
+        Type(c->EditField141, QStringLiteral("30"));
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), QStringLiteral("12.36 in (too large)"));
+        QCOMPARE(CutOffTexts(*c), QStringList{});
     }
 
     // Closing forgets what was typed; the next opening reads the glider afresh.

@@ -276,6 +276,20 @@ private slots:
         QTEST(wheels->CofG->text(), "cgText");
     }
 
+    // An arm or a mass too large for its place reads "too large".
+    void valuesTooLargeToShow()
+    {
+        Window* w = StartLoadedGlider(1);
+        Globe::Gl->MainWheelArm = -1e300 / 2.54;
+        Globe::Gl->M[1]->Mass = 1e300;
+        w->InitializeWindow();
+        Wheels* wheels = OpenFromToolbar(w);
+        QCOMPARE(wheels->MainField->text(), QStringLiteral("too large"));
+        QCOMPARE(wheels->TailField->text(), QStringLiteral("508"));
+        QCOMPARE(Column(wheels->Listbox1, 2), (QStringList{"226.8 kg", "too large", "81.6 kg"}));
+        QCOMPARE(CutOffTexts(*wheels), QStringList{});
+    }
+
     // Each change of a tick counts the moments afresh, once.
     void tickingRowsInAndOut()
     {
