@@ -10,6 +10,7 @@
 #include "support/startdocument.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -270,20 +271,25 @@ private slots:
         Glider& glider = SheetGliders::WithMoments(12);
         glider.Description = QStringLiteral("Weighed in spring. ").repeated(60);
         App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
-        PrintWindow()->CloseButton1->hide();
-        const QImage window = PrintWindow()->grab().toImage();
-        PrintWindow()->close();
+        class PrintWindow* sheet = PrintWindow();
+        // Rows one point higher than the sheet's leave the twelfth row partly below
+        // the table's frame.
+        sheet->Listbox1->verticalHeader()->setDefaultSectionSize(15);
+        sheet->Event_Activate();
+        sheet->CloseButton1->hide();
+        const QImage window = sheet->grab().toImage();
+        // The print takes the open sheet.
         const QImage page = PdfPage::Rendered(Print());
         QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
         for (const auto& [box, gap] : {std::pair{"moment table", QRect(45, 480, 486, 12)},
                                        std::pair{"alert box", QRect(45, 589, 486, 8)},
                                        std::pair{"comments", QRect(41, 662, 498, 16)}})
             QVERIFY2(PdfPage::InkIn(page, gap) == 0, box);
-        const QRect sheet(0, 0, 590, 740);
-        const QList<bool> onPage = PdfPage::InkedRows(page, sheet);
-        const QList<bool> inWindow = PdfPage::InkedRows(window, sheet);
+        const QRect whole(0, 0, 590, 740);
+        const QList<bool> onPage = PdfPage::InkedRows(page, whole);
+        const QList<bool> inWindow = PdfPage::InkedRows(window, whole);
         QStringList differing;
-        for (int y = 1; y + 1 < sheet.height(); ++y) {
+        for (int y = 1; y + 1 < whole.height(); ++y) {
             const bool pageAlone = onPage[y] && !(inWindow[y - 1] || inWindow[y] || inWindow[y + 1]);
             const bool windowAlone = inWindow[y] && !(onPage[y - 1] || onPage[y] || onPage[y + 1]);
             if (pageAlone || windowAlone)
