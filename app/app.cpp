@@ -106,12 +106,8 @@ bool App::Event_CancelClose()
 
 void App::Event_EnableMenuItems()
 {
-    for (QAction* item : {FileSave(), FileSaveAs(), FileExport()})
+    for (QAction* item : {FileSave(), FileSaveAs(), FilePrint(), FileExport()})
         item->setEnabled(true);
-    // Without a glider there is no sheet to print.
-    const bool sheet = Globe::GliderAtSelection() != nullptr;
-    for (QAction* item : {FilePrint(), FilePrintPreview()})
-        item->setEnabled(sheet);
 }
 
 bool App::Event_UnhandledException(const QString& message)

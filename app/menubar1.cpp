@@ -38,5 +38,4 @@ void MenuBar1::BuildMenu(int index)
 QAction* FileSave() { return App()->MenuItem(QStringLiteral("FileSave")); }
 QAction* FileSaveAs() { return App()->MenuItem(QStringLiteral("FileSaveAs")); }
 QAction* FilePrint() { return App()->MenuItem(QStringLiteral("FilePrint")); }
-QAction* FilePrintPreview() { return App()->MenuItem(QStringLiteral("FilePrintPreview")); }
 QAction* FileExport() { return App()->MenuItem(QStringLiteral("FileExport")); }

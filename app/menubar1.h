@@ -25,5 +25,4 @@ private:
 QAction* FileSave();
 QAction* FileSaveAs();
 QAction* FilePrint();
-QAction* FilePrintPreview();
 QAction* FileExport();

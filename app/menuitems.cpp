@@ -16,7 +16,7 @@ const QList<MenuEntry>& MenuBarEntries()
             {"UntitledSeparator0", "-", "", true},
             {"FilePageSetup", "Page Setup...", "Ctrl+Shift+P", true},
             {"FilePrint", "Print...", "Ctrl+P", false},
-            {"FilePrintPreview", "Print Preview...", "", false},
+            {"FilePrintPreview", "Print Preview...", "", true},
             {"UntitledSeparator3", "-", "", true},
             {"FileQuit", "&Quit", "Ctrl+Q", true, Role::Quit},
         }},

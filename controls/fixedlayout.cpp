@@ -5,6 +5,12 @@
 
 namespace FixedLayout {
 
+QFont DefaultTextFont(QFont font)
+{
+    font.setPixelSize(kDefaultTextSize);
+    return font;
+}
+
 QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment, int pointSize,
               bool bold)
 {

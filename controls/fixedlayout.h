@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -12,6 +13,14 @@ class QWidget;
 // the top-left corner of their content (one point is one pixel here). These make
 // the controls such a table holds.
 namespace FixedLayout {
+
+// The size of text for which no other size is given, in pixels (points of the
+// layout): the size the layouts are made for. It does not follow the desktop's
+// text size, which would cut texts in their fixed places.
+constexpr int kDefaultTextSize = 12;
+
+// The font at the default text size.
+QFont DefaultTextFont(QFont font);
 
 // A plain-text label, vertically centred; a point size of 0 keeps the window's.
 QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry,

@@ -1,5 +1,7 @@
 #include "print/pagepicture.h"
 
+#include "print/clippedpaintdevice.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -8,9 +10,12 @@ namespace PagePicture {
 QPicture OfWindow(QWidget& window, const QSize& size)
 {
     QPicture picture;
-    QPainter painter(&picture);
+    QPainter recorder(&picture);
+    ClippedPaintDevice clipped(recorder, size);
+    QPainter painter(&clipped);
     window.render(&painter, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawChildren);
     painter.end();
+    recorder.end();
     return picture;
 }
 

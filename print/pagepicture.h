@@ -11,8 +11,9 @@ class QWidget;
 // as text, and played on the page one picture unit to one page unit.
 namespace PagePicture {
 
-// The window's visible controls within `size` from its top-left corner, without the
-// window's background, so that the paper shows through.
+// The window's visible controls within `size` from its top-left corner, each
+// clipped to the part of it the window shows, without the window's background, so
+// that the paper shows through.
 QPicture OfWindow(QWidget& window, const QSize& size);
 
 // Draws the picture with its origin at `at`. Left to itself Qt would keep the

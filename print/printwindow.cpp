@@ -2,6 +2,7 @@
 
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
+#include "controls/fixedlayout.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -68,6 +69,8 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     auto* list = new QTableWidget(0, columns, parent);
     list->setGeometry(geometry);
     list->setFont(FontOf(list->font(), Plain, kSmallSize));
+    // The heading row takes the list's size only when told.
+    list->horizontalHeader()->setFont(list->font());
     list->verticalHeader()->hide();
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -103,6 +106,8 @@ PrintWindow::PrintWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(kWidth, kHeight);
+    // Every text has its size on the page, whatever size the desktop's text has.
+    setFont(FixedLayout::DefaultTextFont(font()));
     BuildHeading();
     BuildParameters();
     BuildCondition();
@@ -169,9 +174,13 @@ void PrintWindow::BuildLists()
     StaticText14 = Heading(this, QStringLiteral("Moments:"), {45, 262, 132, 20});
     Listbox1 = MakeList(this, {45, 294, 486, 186}, 5);
     Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum row is higher than the sheet's rows.
+    Listbox1->verticalHeader()->setMinimumSectionSize(kRowHeight);
     Listbox1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     Listbox1->setShowGrid(true);
     Listbox1->setColumnHidden(0, true);
+    // Until the sheet is filled its heading row is empty, not Qt's column numbers.
+    Listbox1->setHorizontalHeaderLabels(QStringList(Listbox1->columnCount(), QString()));
     AlertBox = MakeList(this, {45, 492, 486, 97}, 1);
     AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
     AlertBox->setShowGrid(false);
@@ -212,6 +221,22 @@ void PrintWindow::SetDecimalColumn(int column, int offset)
     QAbstractItemDelegate* previous = Listbox1->itemDelegateForColumn(column);
     Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offset, Listbox1));
     delete previous;
+}
+
+// A centred text too wide for its label would be cut at both ends. It is shown
+// whole at a smaller size, down to the lists' size, and only beyond that cut at
+// its end.
+void PrintWindow::ShowName(const QString& text)
+{
+    const int room = NameField->contentsRect().width();
+    QFont font = NameField->font();
+    for (int size = kTitleSize; size >= kSmallSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    NameField->setFont(font);
+    NameField->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
 }
 
 void PrintWindow::CloseButton1_Action()

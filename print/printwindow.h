@@ -79,6 +79,8 @@ private:
     void BuildLists();
     void BuildComments();
     void SetDecimalColumn(int column, int offset);
+    // The name and contest number of the heading, smaller when they do not fit.
+    void ShowName(const QString& text);
 };
 
 // The one sheet window, created and shown when none exists.

@@ -1,7 +1,5 @@
 #include "print/sheetcommands.h"
 
-#include "model/dialogs.h"
-#include "model/globe.h"
 #include "print/pagepicture.h"
 #include "print/printdialogsequence.h"
 #include "print/printwindow.h"
@@ -9,14 +7,6 @@
 #include <QPushButton>
 
 namespace {
-
-bool ThereIsAGlider()
-{
-    if (Globe::GliderAtSelection())
-        return true;
-    TheDialogs().Message(QStringLiteral("There is no glider to print."));
-    return false;
-}
 
 // Qt does not activate a window as it shows it, so the sheet is filled here.
 class PrintWindow* FilledSheet()
@@ -31,8 +21,6 @@ class PrintWindow* FilledSheet()
 
 void PrintSheet()
 {
-    if (!ThereIsAGlider())
-        return;
     const std::unique_ptr<PrintPage> page = OpenPrintPage();
     if (!page)
         return;
@@ -45,8 +33,6 @@ void PrintSheet()
 
 void PreviewSheet()
 {
-    if (!ThereIsAGlider())
-        return;
     class PrintWindow* sheet = FilledSheet();
     sheet->raise();
     sheet->activateWindow();

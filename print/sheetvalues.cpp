@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -39,6 +40,30 @@ void ShowLoad(QLabel* label, double pounds)
 QString WithLineBreaks(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// The rows of the list's height that show whole below its heading row.
+int WholeRows(const QTableWidget& list)
+{
+    const QHeaderView& heading = *list.horizontalHeader();
+    const int rows = list.contentsRect().height() - std::max(heading.minimumHeight(), heading.sizeHint().height());
+    return std::max(1, rows / list.verticalHeader()->defaultSectionSize());
+}
+
+// The sheet shows every WARNING before any Caution, each in the rules' order, so
+// that no WARNING the box can hold is left off for a Caution. When the alerts do
+// not all fit, the last row says how many are left off, so that the page never
+// looks complete when it is not.
+QStringList InTheBox(QStringList alerts, int rows)
+{
+    std::stable_partition(alerts.begin(), alerts.end(), LoadingRules::IsWarning);
+    if (alerts.size() <= rows)
+        return alerts;
+    const qsizetype shown = rows - 1;
+    const qsizetype leftOff = alerts.size() - shown;
+    alerts.resize(shown);
+    alerts << QStringLiteral("and %1 more").arg(leftOff);
+    return alerts;
 }
 
 void SetRow(QTableWidget& list, int row, const QStringList& cells)
@@ -67,7 +92,7 @@ void PrintWindow::RefreshAllValues()
     const Glider& glider = *Globe::Gl;
     datetext->setText(QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     RefreshMomentList();
-    NameField->setText(glider.Name + QStringLiteral(" - ") + glider.CallSign);
+    ShowName(glider.Name + QStringLiteral(" - ") + glider.CallSign);
     StaticText21->setText(WithLineBreaks(glider.Description));
     Show(CGFfield, glider.CGForwardLimit, Units::Length, 2);
     Show(CGAfield, glider.CGAftLimit, Units::Length, 2);
@@ -115,7 +140,7 @@ void PrintWindow::RefreshMomentList()
 
 void PrintWindow::GenerateAlerts()
 {
-    const QStringList alerts = LoadingRules::GenerateAlerts(*Globe::Gl);
+    const QStringList alerts = InTheBox(LoadingRules::GenerateAlerts(*Globe::Gl), WholeRows(*AlertBox));
     AlertBox->setRowCount(0);
     AlertBox->setRowCount(int(alerts.size()));
     for (int row = 0; row < AlertBox->rowCount(); ++row)

@@ -59,6 +59,7 @@ ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
     layout->addWidget(m_content);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_content->setFixedSize(size);
+    m_content->setFont(FixedLayout::DefaultTextFont(m_content->font()));
     layout->activate();
 }
 

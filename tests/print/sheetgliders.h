@@ -38,6 +38,16 @@ inline Glider& NoseWheelGlider(int units)
     return glider;
 }
 
+// The two-seater with instruments added up to `count` moments: from 12 on, more
+// rows than the moment table shows.
+inline Glider& WithMoments(int count)
+{
+    Glider& glider = NoseWheelGlider(0);
+    for (int number = 1; int(glider.M.size()) < count; ++number)
+        AddMoment(glider, QStringLiteral("Instrument %1").arg(number), 2.0, 30.0);
+    return glider;
+}
+
 // The same glider as a tail-dragger with its CG at 5 in, on the nose side of its
 // main wheel: the split still puts 400 lbs on the nose wheel it does not have.
 inline Glider& TailDraggerForwardOfItsWheel()

@@ -8,6 +8,8 @@
 #include "support/startdocument.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -228,15 +230,16 @@ private slots:
         QVERIFY(!SheetOnScreen());
     }
 
-    // With no glider there is no sheet: the commands are disabled and, asked all the
-    // same, say so without a dialog.
-    void withoutAGliderThereIsNothingToPrint_data()
+    // A document without gliders, or a selection that names none, prints its blank
+    // sheet: the design texts and the disclaimer, with an empty heading row over the
+    // moment table. Both commands are enabled and go ahead.
+    void withoutAGliderTheBlankSheetIsPrinted_data()
     {
         QTest::addColumn<bool>("emptyList");
         QTest::newRow("no gliders") << true;
         QTest::newRow("a selection of -1") << false;
     }
-    void withoutAGliderThereIsNothingToPrint()
+    void withoutAGliderTheBlankSheetIsPrinted()
     {
         QFETCH(bool, emptyList);
         ScriptedDialogs dialogs;
@@ -246,14 +249,27 @@ private slots:
             Globe::GList.clear();
         Globe::SelectedGlider = -1;
         App()->UpdateMenuItems();
-        QVERIFY(!App()->MenuItem(QStringLiteral("FilePrint"))->isEnabled());
-        QVERIFY(!App()->MenuItem(QStringLiteral("FilePrintPreview"))->isEnabled());
-        QVERIFY(App()->MenuItem(QStringLiteral("FilePageSetup"))->isEnabled());
-        App()->FilePrint_Action();
-        App()->FilePrintPreview_Action();
-        QCOMPARE(dialogs.shown, QStringList(2, QStringLiteral("There is no glider to print.")));
-        QVERIFY(print.shown.isEmpty());
+        QVERIFY(App()->MenuItem(QStringLiteral("FilePrint"))->isEnabled());
+        QVERIFY(App()->MenuItem(QStringLiteral("FilePrintPreview"))->isEnabled());
+        print.answers = {false, true};
+        print.pdf = Pdf("blank.pdf");
+        Choose("FilePrint");
+        const QStringList printed = PdfText::Lines(print.pdf);
+        const qsizetype moments = printed.indexOf(QStringLiteral("Moments:"));
+        QCOMPARE(printed.mid(0, 3), (QStringList{"Weight and Balance for", "Untitled", "the date"}));
+        QVERIFY(printed.contains(QStringLiteral("Forward CG limit Untitled Center of Gravity Untitled")));
+        QVERIFY(printed.contains(QStringLiteral("Nose Wheel Arm Untitled Nose Wheel Weight")));
+        QVERIFY2(moments > 0 && printed.mid(moments + 1, 3) == (QStringList{"Alerts", "Comments", "Untitled"}),
+                 qPrintable(printed.join(u'\n')));
+        QVERIFY(printed.join(u' ').contains(Globe::Disclaimer.simplified()));
         QVERIFY(!SheetOnScreen());
+        Choose("FilePrintPreview");
+        QVERIFY(SheetOnScreen());
+        QVERIFY(PrintWindow()->CloseButton1->isVisible());
+        QCOMPARE(PrintWindow()->NameField->text(), QStringLiteral("Untitled"));
+        PrintWindow()->close();
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(print.unexpected, 0);
     }
 };
 

@@ -3,12 +3,14 @@
 #include "print/printwindow.h"
 #include "sheetgliders.h"
 #include "support/apptestmain.h"
+#include "support/pdfpage.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedprintdialogs.h"
 #include "support/startdocument.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -84,6 +86,94 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // A CG on a limit prints 0 % or 100 %, never 99.9 %, also when the limits are
+    // not whole numbers and the CG comes from several moments.
+    void aCGOnALimit_data()
+    {
+        QTest::addColumn<QList<double>>("moments");  // mass, arm, mass, arm...
+        QTest::addColumn<QString>("line");
+        QTest::newRow("aft") << QList<double>{600.0, 10.0, 300.0, 30.19}
+                             << "Aft CG limit 16.73 in CG Percent Aft 100 %";
+        QTest::newRow("forward") << QList<double>{600.0, 5.51} << "Aft CG limit 16.73 in CG Percent Aft 0 %";
+        QTest::newRow("halfway") << QList<double>{100.0, 11.12} << "Aft CG limit 16.73 in CG Percent Aft 50 %";
+    }
+    void aCGOnALimit()
+    {
+        QFETCH(QList<double>, moments);
+        QFETCH(QString, line);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.CGForwardLimit = 5.51;
+        glider.CGAftLimit = 16.73;
+        glider.M.clear();
+        for (qsizetype i = 0; i + 1 < moments.size(); i += 2)
+            SheetGliders::AddMoment(glider, QStringLiteral("Item"), moments[i], moments[i + 1]);
+        const QStringList printed = PdfText::Lines(Print());
+        QVERIFY2(printed.contains(line), qPrintable(printed.join(u'\n')));
+    }
+
+    // The alert box holds five rows. Every WARNING comes before any Caution, each
+    // in the rules' order (CG, gross weight, then the moments), and when the alerts
+    // do not all fit, the last row says how many are left off.
+    void theAlertBox_data()
+    {
+        QTest::addColumn<int>("withoutLimits");  // moments with no limits, before the pilot
+        QTest::addColumn<bool>("pilotOutside");  // the pilot's weight outside its limits
+        QTest::addColumn<bool>("overweight");
+        QTest::addColumn<bool>("cgAft");
+        QTest::addColumn<QStringList>("rows");
+        const auto cautions = [](int count) {
+            QStringList rows;
+            for (int item = 1; item <= count; ++item)
+                rows << QStringLiteral("Caution--Item %1 weight has no limits set").arg(item);
+            return rows;
+        };
+        const QString pilot = QStringLiteral("WARNING--Pilot weight is outside limits");
+        const QString gross = QStringLiteral("WARNING--Max Gross weight exceeded");
+        const QString aft = QStringLiteral("WARNING--Center of Gravity is too far aft");
+        QTest::newRow("none") << 0 << false << false << false << QStringList();
+        QTest::newRow("one") << 1 << false << false << false << cautions(1);
+        QTest::newRow("two, the WARNING first") << 1 << true << false << false << QStringList{pilot} + cautions(1);
+        QTest::newRow("three") << 2 << true << false << false << QStringList{pilot} + cautions(2);
+        QTest::newRow("four") << 2 << true << true << false << QStringList{gross, pilot} + cautions(2);
+        QTest::newRow("five fill the box") << 4 << true << false << false << QStringList{pilot} + cautions(4);
+        QTest::newRow("six") << 5 << false << true << false << QStringList{gross} + cautions(3) + QStringList{"and 2 more"};
+        QTest::newRow("six, the WARNING last in the rules")
+            << 5 << true << false << false << QStringList{pilot} + cautions(3) + QStringList{"and 2 more"};
+        QTest::newRow("seven") << 5 << true << true << false
+                               << QStringList{gross, pilot} + cautions(2) + QStringList{"and 3 more"};
+        QTest::newRow("eight") << 5 << true << true << true
+                               << QStringList{aft, gross, pilot} + cautions(1) + QStringList{"and 4 more"};
+    }
+    void theAlertBox()
+    {
+        QFETCH(int, withoutLimits);
+        QFETCH(bool, pilotOutside);
+        QFETCH(bool, overweight);
+        QFETCH(bool, cgAft);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.MaxGross = overweight ? 500.0 : 1100.0;
+        glider.CGAftLimit = cgAft ? 15.0 : 34.4;
+        glider.M.clear();
+        const auto add = [&glider](const QString& name, double pounds, double minimum, double maximum) {
+            SheetGliders::AddMoment(glider, name, pounds, 20.0);
+            glider.M.back()->MinMass = minimum;
+            glider.M.back()->MaxMass = maximum;
+        };
+        add(QStringLiteral("Empty Glider"), 600.0, 500.0, 700.0);
+        for (int item = 1; item <= withoutLimits; ++item)
+            add(QStringLiteral("Item %1").arg(item), 1.0, 0.0, 0.0);
+        add(QStringLiteral("Pilot"), pilotOutside ? 250.0 : 180.0, 120.0, 240.0);
+        const QStringList printed = PdfText::Lines(Print());
+        const qsizetype alerts = printed.indexOf(QStringLiteral("Alerts"));
+        const qsizetype comments = printed.indexOf(QStringLiteral("Comments"));
+        QVERIFY2(alerts >= 0 && comments > alerts, qPrintable(printed.join(u'\n')));
+        QTEST(printed.mid(alerts + 1, comments - alerts - 1), "rows");
+    }
+
     // Values the sheet's places cannot hold print as "too large", without a unit; no
     // "inf", "nan" or run of digits reaches the page.
     void valuesTooLargePrintAsTooLarge()
@@ -150,6 +240,64 @@ private slots:
         }
     }
 
+    // The moment table's rows are 14 points apart, and its heading row is printed at
+    // the rows' size 10, as the alert box's heading is.
+    void theMomentTableAtSize10()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::NoseWheelGlider(0);
+        const QList<PdfText::Word> words = PdfText::Words(Print());
+        const QRectF empty = PdfText::Box(words, QStringLiteral("Empty"));
+        const QRectF pilot = PdfText::Box(words, QStringLiteral("Pilot"));
+        const QRectF water = PdfText::Box(words, QStringLiteral("Water"));
+        QCOMPARE(qRound(pilot.top() - empty.top()), 14);
+        QCOMPARE(qRound(water.top() - pilot.top()), 14);
+        for (const PdfText::Word& word : words) {
+            const bool heading = word.box.top() > 290 && word.box.top() < empty.top() - 5;
+            if (heading || word.text == QStringLiteral("Alerts"))
+                QVERIFY2(qAbs(word.box.height() - pilot.height()) < 0.1, qPrintable(word.text));
+        }
+    }
+
+    // The page is the window: the lists and the comments are clipped to their boxes,
+    // so nothing is drawn between a box's frame and the next heading, and the rows
+    // of pixels that hold ink are those of the window's own picture (give or take
+    // the edge of a letter).
+    void thePageShowsWhatTheWindowShows()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::WithMoments(12);
+        glider.Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        class PrintWindow* sheet = PrintWindow();
+        // Rows one point higher than the sheet's leave the twelfth row partly below
+        // the table's frame.
+        sheet->Listbox1->verticalHeader()->setDefaultSectionSize(15);
+        sheet->Event_Activate();
+        sheet->CloseButton1->hide();
+        const QImage window = sheet->grab().toImage();
+        // The print takes the open sheet.
+        const QImage page = PdfPage::Rendered(Print());
+        QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
+        for (const auto& [box, gap] : {std::pair{"moment table", QRect(45, 480, 486, 12)},
+                                       std::pair{"alert box", QRect(45, 589, 486, 8)},
+                                       std::pair{"comments", QRect(41, 662, 498, 16)}})
+            QVERIFY2(PdfPage::InkIn(page, gap) == 0, box);
+        const QRect whole(0, 0, 590, 740);
+        const QList<bool> onPage = PdfPage::InkedRows(page, whole);
+        const QList<bool> inWindow = PdfPage::InkedRows(window, whole);
+        QStringList differing;
+        for (int y = 1; y + 1 < whole.height(); ++y) {
+            const bool pageAlone = onPage[y] && !(inWindow[y - 1] || inWindow[y] || inWindow[y + 1]);
+            const bool windowAlone = inWindow[y] && !(onPage[y - 1] || onPage[y] || onPage[y + 1]);
+            if (pageAlone || windowAlone)
+                differing << QString::number(y);
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("rows ") + differing.join(u' ')));
+    }
+
     // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.
     void aShortPageCutsTheSheet()
     {
@@ -160,6 +308,40 @@ private slots:
         const QString printed = PdfText::Lines(pdf).join(u' ');
         QVERIFY(printed.contains(QStringLiteral("Comments")));
         QVERIFY(!printed.contains(QStringLiteral("entertainment")));
+    }
+
+    // A name and contest number too wide for the heading print whole at a smaller
+    // size, down to 10, and only beyond that cut, at their end: never both ends.
+    void aLongNameInTheHeading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heading");  // as printed, "..." where cut
+        QTest::newRow("at a smaller size") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition"
+                                           << "Schempp-Hirth Nimbus-4DM Self Launcher Edition - XYZ123";
+        QTest::newRow("cut at its end") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, a tail "
+                                           "battery, water ballast and a name that no page can hold"
+                                        << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, ...";
+    }
+    void aLongNameInTheHeading()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, heading);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Name = name;
+        Globe::Gl->CallSign = QStringLiteral("XYZ123");
+        QStringList printed;
+        for (const PdfText::Word& word : PdfText::Words(Print())) {
+            if (word.box.top() < 39 || word.box.bottom() > 59)
+                continue;
+            printed << word.text;
+            QVERIFY2(word.box.left() >= 90 && word.box.right() <= 487, qPrintable(word.text));
+        }
+        const QString line = printed.join(u' ');
+        if (heading.endsWith(QStringLiteral("...")))
+            QVERIFY2(line.startsWith(heading.chopped(3)) && line.endsWith(QChar(0x2026)), qPrintable(line));
+        else
+            QCOMPARE(line, heading);
     }
 
     // The name typed in the main window, not yet committed, is printed.

@@ -1,6 +1,7 @@
 #include "print/printwindow.h"
 #include "sheetgliders.h"
 #include "support/apptestmain.h"
+#include "support/cutofftexts.h"
 #include "support/scripteddialogs.h"
 #include "support/startdocument.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -57,8 +59,15 @@ void CloseSheet()
 class TestPrintWindow : public QObject {
     Q_OBJECT
 
+    QFont m_desktop;
+
 private slots:
-    void cleanup() { CloseSheet(); }
+    void initTestCase() { m_desktop = QApplication::font(); }
+    void cleanup()
+    {
+        CloseSheet();
+        QApplication::setFont(m_desktop);
+    }
 
     void previewShowsTheSheetWithItsCloseButton()
     {
@@ -258,7 +267,67 @@ private slots:
         QCOMPARE(Texts({s->Main, s->Tail, s->Nose}), (QStringList{"", "", ""}));
         QVERIFY(s->Nose->isVisible());
         QCOMPARE(s->Listbox1->rowCount(), 0);
+        QCOMPARE(Headings(*s->Listbox1), QStringList(5, QString()));
         QCOMPARE(s->TextArea1->toPlainText(), Globe::Disclaimer);
+    }
+
+    // Every text has its size on the page whatever size the desktop gives its text,
+    // and shows whole: the name 16, the lists, comments and disclaimer 10, the rest
+    // at the default size 12.
+    void noTextIsCutAtAnyDesktopTextSize_data()
+    {
+        QTest::addColumn<int>("points");
+        for (int points : {9, 10, 11, 12})
+            QTest::addRow("%d points", points) << points;
+    }
+    void noTextIsCutAtAnyDesktopTextSize()
+    {
+        QFETCH(int, points);
+        QFont desktop = m_desktop;
+        desktop.setPointSize(points);
+        QApplication::setFont(desktop);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::NoseWheelGlider(0);
+        class PrintWindow* s = Preview();
+        QCOMPARE(CutOffTexts(*s), QStringList{});
+        for (const QLabel* label : s->findChildren<QLabel*>()) {
+            const int size = label == s->NameField ? 16 : label == s->StaticText21 ? 10 : 12;
+            QVERIFY2(QFontInfo(label->font()).pixelSize() == size, qPrintable(label->text()));
+        }
+        for (const QWidget* small : std::initializer_list<const QWidget*>{
+                 s->Listbox1, s->Listbox1->horizontalHeader(), s->AlertBox, s->AlertBox->horizontalHeader(), s->TextArea1})
+            QCOMPARE(QFontInfo(small->font()).pixelSize(), 10);
+        QCOMPARE(QFontInfo(s->CloseButton1->font()).pixelSize(), 12);
+    }
+
+    // The alert box shows whole rows only, the last of them saying how many alerts
+    // are left off, and needs no scroll bar.
+    void theAlertBoxShowsWholeRows()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(12);
+        class PrintWindow* s = Preview();
+        QCOMPARE(s->AlertBox->rowCount(), 5);
+        QCOMPARE(Row(*s->AlertBox, 4), QStringList{"and 8 more"});
+        QVERIFY(s->AlertBox->viewport()->rect().contains(s->AlertBox->visualItemRect(s->AlertBox->item(4, 0))));
+        QVERIFY(!s->AlertBox->verticalScrollBar()->isVisible());
+    }
+
+    // The heading shrinks for a long name and grows back for a short one.
+    void theHeadingTakesItsSizeAtEveryFilling()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Name = QStringLiteral("Schempp-Hirth Nimbus-4DM Self Launcher Edition");
+        class PrintWindow* s = Preview();
+        QVERIFY(QFontInfo(s->NameField->font()).pixelSize() < 16);
+        QCOMPARE(s->NameField->text(), Globe::Gl->Name + QStringLiteral(" - "));
+        Globe::Gl->Name = QStringLiteral("Ka 6");
+        s->Event_Activate();
+        QCOMPARE(QFontInfo(s->NameField->font()).pixelSize(), 16);
+        QCOMPARE(s->NameField->text(), QStringLiteral("Ka 6 - "));
     }
 
     // The user's texts are shown as typed, never as markup.

@@ -3,16 +3,30 @@
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 
+#include <cmath>
+
 namespace LoadingRules {
 
 namespace {
 
+// Multiplying by the range and dividing by it again can miss a whole number of
+// tenths by its last binary digit: a CG on the aft limit 16.73, with the forward
+// limit at 5.51, gives 999.9999999999999 tenths, which cutting would print as
+// 99.9 %. A result within a millionth of a tenth of a whole number is that number.
+const QString kWarning = QStringLiteral("WARNING--");
+
+double WithoutDivisionNoise(double tenths)
+{
+    const double whole = std::round(tenths);
+    return std::abs(tenths - whole) < 1e-6 ? whole : tenths;
+}
+
 void AddCGRows(const Glider& glider, QStringList& alerts)
 {
     if (CGTooFarAft(glider))
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far aft");
+        alerts << kWarning + QStringLiteral("Center of Gravity is too far aft");
     else if (CGTooFarForward(glider))
-        alerts << QStringLiteral("WARNING--Center of Gravity is too far forward");
+        alerts << kWarning + QStringLiteral("Center of Gravity is too far forward");
     const double fwd = glider.CGForwardLimit;
     const double aft = glider.CGAftLimit;
     if (aft == 0.0 || aft - fwd == 0.0)
@@ -23,7 +37,7 @@ void AddMomentRows(const Moment& moment, QStringList& alerts)
 {
     const QString what = moment.Name + (moment.Liquid ? QStringLiteral(" volume") : QStringLiteral(" weight"));
     if (moment.IsOutOfBounds())
-        alerts << QStringLiteral("WARNING--") + what + QStringLiteral(" is outside limits");
+        alerts << kWarning + what + QStringLiteral(" is outside limits");
     if (moment.MaxMass == 0.0 || moment.MaxMass == moment.MinMass)
         alerts << QStringLiteral("Caution--") + what + QStringLiteral(" has no limits set");
 }
@@ -51,10 +65,15 @@ QStringList GenerateAlerts(const Glider& glider)
     QStringList alerts;
     AddCGRows(glider, alerts);
     if (glider.MaxGross < glider.TotalMass())
-        alerts << QStringLiteral("WARNING--Max Gross weight exceeded");
+        alerts << kWarning + QStringLiteral("Max Gross weight exceeded");
     for (const auto& moment : glider.M)
         AddMomentRows(*moment, alerts);
     return alerts;
+}
+
+bool IsWarning(const QString& alert)
+{
+    return alert.startsWith(kWarning);
 }
 
 double CGpercent(const Glider& glider)
@@ -77,7 +96,7 @@ double CGpercentInTenths(const Glider& glider)
     const double range = glider.CGAftLimit - glider.CGForwardLimit;
     if (range == 0.0)
         return 0.0;
-    const double tenths = (1000.0 * (glider.CG() - glider.CGForwardLimit)) / range;
+    const double tenths = WithoutDivisionNoise((1000.0 * (glider.CG() - glider.CGForwardLimit)) / range);
     const auto whole = WholeNumber::Truncate(tenths);
     return (whole ? static_cast<double>(*whole) : tenths) / 10.0;
 }

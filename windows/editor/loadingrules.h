@@ -12,6 +12,8 @@ namespace LoadingRules {
 // Every warning and caution, in the order the alert lists show them: the CG row,
 // the CG caution, the gross weight, then each moment's warning before its caution.
 QStringList GenerateAlerts(const Glider& glider);
+// Whether an alert of GenerateAlerts is a warning, not a caution.
+bool IsWarning(const QString& alert);
 
 // The two CG warnings. With the limits in the usual order the arm grows toward the
 // tail; reversed (or equal) limits measure the other way. A CG on a limit is inside.
@@ -28,7 +30,7 @@ double CGpercent(double cg, double forwardLimit, double aftLimit);
 
 // The printed sheet's CG percent, to tenths: 1000 x (CG - forward limit) over the
 // range, cut toward zero and divided by 10, so 45.678 % gives 45.6; 0 for a zero
-// range. A percentage in tenths beyond the 32-bit range comes back uncut.
+// range. A CG on a limit gives exactly 0 or 100, never 99.9. A percentage in tenths beyond the 32-bit range comes back uncut.
 double CGpercentInTenths(const Glider& glider);
 
 // All-up mass over wing area in the display units of `units`, cut toward zero at

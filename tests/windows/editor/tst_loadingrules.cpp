@@ -158,6 +158,13 @@ private slots:
         QTest::newRow("just aft") << 10.0 << 20.0 << 20.04 << 100.4;
         QTest::newRow("at the forward limit") << 10.0 << 20.0 << 10.0 << 0.0;
         QTest::newRow("at the aft limit") << 10.0 << 20.0 << 20.0 << 100.0;
+        // Limits that are not whole numbers: the division misses whole tenths by its
+        // last binary digit (999.9999999999999 on the aft limit).
+        QTest::newRow("on the aft limit 16.73") << 5.51 << 16.73 << 16.73 << 100.0;
+        QTest::newRow("on the forward limit 5.51") << 5.51 << 16.73 << 5.51 << 0.0;
+        QTest::newRow("halfway between 5.51 and 16.73") << 5.51 << 16.73 << 11.12 << 50.0;
+        QTest::newRow("just inside the aft limit 16.73") << 5.51 << 16.73 << 16.7298 << 99.9;
+        QTest::newRow("cut, between 5.51 and 16.73") << 5.51 << 16.73 << 14.5678 << 80.7;
         QTest::newRow("zero range") << 15.0 << 15.0 << 20.0 << 0.0;
         QTest::newRow("beyond 32 bits, uncut") << 0.0 << 1e-9 << 5.0 << 5e11;
     }
