@@ -59,6 +59,20 @@ void WheelOver(QWidget* control, int notches)
     QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
+// Brings the window to the front. Around a window it has just mapped the window
+// manager may be left holding the other window for the active one while the
+// keyboard is here, and then passes over every request for the other window:
+// asking for this one first sets it right.
+bool BringToFront(QWidget* window, QWidget* other)
+{
+    for (int round = 0; round < 3; ++round) {
+        if (Activate(window))
+            return true;
+        Activate(other);
+    }
+    return false;
+}
+
 // The solver opened from the Tools menu and active, once the window manager is done
 // with the new window: an activation it still owes the window may come after the
 // next request, and each activation starts the solver again at step 1. So the
@@ -66,24 +80,29 @@ void WheelOver(QWidget* control, int notches)
 Solver* OpenSettledSolver()
 {
     Solver* s = OpenSolver();
-    if (!s || !Activate(EditGliderWindow()) || !Activate(s))
+    Editor* w = EditGliderWindow();
+    if (!s || !BringToFront(w, s) || !BringToFront(s, w))
         return nullptr;
     return s;
 }
 
 // The solver with the CG varied, the ballast solved and the slider moved, then the
-// main window in front.
+// main window in front. Should the window manager hand the activation back to the
+// solver once more, which starts it over, the steps are taken again.
 Solver* SolveThenLeave()
 {
     Solver* s = OpenSettledSolver();
-    if (!s)
-        return nullptr;
-    Choose(s, 0, 2);
-    s->SliderControl->setFocus();
-    QTest::keyClick(s->SliderControl, Qt::Key_PageUp);
-    if (!Activate(EditGliderWindow()))
-        return nullptr;
-    return s;
+    Editor* w = EditGliderWindow();
+    for (int round = 0; s && round < 3; ++round) {
+        Choose(s, 0, 2);
+        s->SliderControl->setFocus();
+        QTest::keyClick(s->SliderControl, Qt::Key_PageUp);
+        if (BringToFront(w, s) && s->PopupSolve->currentIndex() != -1 && !s->isActiveWindow())
+            return s;
+        if (!BringToFront(s, w))
+            return nullptr;
+    }
+    return nullptr;
 }
 
 // Presses Return on the message box the program shows, once it is in front.
