@@ -1,6 +1,7 @@
 #include "app/mainwindowview.h"
 
 #include "windows/editor/editgliderwindow.h"
+#include "windows/toolwindow.h"
 
 bool MainWindowView::IsVisible()
 {
@@ -15,4 +16,22 @@ void MainWindowView::Show()
 void MainWindowView::InitializeWindow()
 {
     EditGliderWindow()->InitializeWindow();
+}
+
+void MainWindowView::WithdrawToolChanges()
+{
+    for (ToolWindow* window : ToolWindow::OpenWindows())
+        window->WithdrawUnaccepted();
+}
+
+void MainWindowView::ReapplyToolChanges()
+{
+    for (ToolWindow* window : ToolWindow::OpenWindows())
+        window->ReapplyUnaccepted();
+}
+
+void MainWindowView::CloseToolWindows()
+{
+    for (ToolWindow* window : ToolWindow::OpenWindows())
+        window->close();
 }

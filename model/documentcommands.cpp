@@ -124,9 +124,7 @@ bool SaveDocument()
     return f.isEmpty() ? SaveDocumentAs() : WriteDocumentTo(f);
 }
 
-}
-
-bool NeedToSave()
+bool AskToSave()
 {
     if (DocumentTextEquals(LastSaved))
         return false;
@@ -135,6 +133,20 @@ bool NeedToSave()
     if (answer == Dialogs::Answer::Yes)
         return !SaveDocument();
     return answer == Dialogs::Answer::Cancel;
+}
+
+}
+
+bool NeedToSave()
+{
+    DocumentView& view = TheDocumentView();
+    view.WithdrawToolChanges();
+    const bool stop = AskToSave();
+    if (stop)
+        view.ReapplyToolChanges();
+    else
+        view.CloseToolWindows();
+    return stop;
 }
 
 void NewGliderFile()

@@ -17,7 +17,10 @@ extern QByteArray LastSaved;
 
 // Asks whether to save first when the document text differs from LastSaved; a
 // change of capitals alone is a change. Returns true when the caller must stop: the
-// user chose Cancel, or chose Yes and the document did not get saved.
+// user chose Cancel, or chose Yes and the document did not get saved. The question
+// and the save see the document without what the open tool windows wrote and the
+// user has not accepted; unless the caller must stop, those windows then close as
+// their close box would, since the document they work on is to go.
 bool NeedToSave();
 
 // A document of one new glider, untitled; the page setup stays.

@@ -6,6 +6,7 @@
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -65,6 +66,15 @@ ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
 QWidget* ToolWindow::Content() const
 {
     return m_content;
+}
+
+QList<ToolWindow*> ToolWindow::OpenWindows()
+{
+    QList<ToolWindow*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ToolWindow*>(widget); window && window->isVisible())
+            open << window;
+    return open;
 }
 
 void ToolWindow::SetResizable(QSize minimum)

@@ -42,6 +42,16 @@ public:
     // The area the window's controls stand in, `size` points large.
     QWidget* Content() const;
 
+    // Every tool window open now.
+    static QList<ToolWindow*> OpenWindows();
+
+    // What the window wrote into the document and the user has not accepted yet:
+    // taken back as its Cancel would, so that the save question before a quit or a
+    // new document sees the document without it, and written again when the user
+    // cancels that question and the window stays open.
+    virtual void WithdrawUnaccepted() {}
+    virtual void ReapplyUnaccepted() {}
+
 protected:
     // A window of fixed content size, child of the main window, with a title bar,
     // a minimise button and a close button.

@@ -9,6 +9,11 @@ namespace MassSolvers {
 
 namespace {
 
+bool Names(const Glider& glider, std::int32_t i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < glider.M.size();
+}
+
 std::optional<double> Finite(double value)
 {
     if (!std::isfinite(value))
@@ -30,6 +35,8 @@ std::optional<double> MassForCG(double moment, double mass, double target, doubl
 
 std::optional<double> VaryCG(const Glider& glider, double targetCG, std::int32_t i)
 {
+    if (!Names(glider, i))
+        return std::nullopt;
     double moment = 0.0;
     double mass = 0.0;
     for (std::size_t j = 0; j < glider.M.size(); ++j) {
@@ -43,6 +50,8 @@ std::optional<double> VaryCG(const Glider& glider, double targetCG, std::int32_t
 
 std::optional<double> VaryLoad(const Glider& glider, double targetLoad, std::int32_t i)
 {
+    if (!Names(glider, i))
+        return std::nullopt;
     double rest = 0.0;
     for (std::size_t j = 0; j < glider.M.size(); ++j) {
         if (j != static_cast<std::size_t>(i))
@@ -54,6 +63,8 @@ std::optional<double> VaryLoad(const Glider& glider, double targetLoad, std::int
 std::optional<double> VaryMass(const Glider& glider, const SolverContext& context, double mass,
                                std::int32_t i)
 {
+    if (!Names(glider, i) || !Names(glider, context.MomentToVary))
+        return std::nullopt;
     double totalMoment = 0.0;
     double totalMass = 0.0;
     for (std::size_t j = 0; j < glider.M.size(); ++j) {

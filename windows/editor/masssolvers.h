@@ -14,12 +14,13 @@ struct SolverContext {
 
 // The mass that moment i must have to reach a target, for the solver and the graph
 // windows. Everything is in base units; the moment's own stored mass plays no part,
-// and the answer is not limited to the moment's or the glider's limits. i must index
-// the glider's moment list.
+// and the answer is not limited to the moment's or the glider's limits.
 //
 // When no mass at moment i can reach the target (its arm equals the target CG) or
 // the answer is not finite, the solvers give no answer: a window stores nothing and
-// a graph plots no point, so no infinity or NaN ever reaches a glider.
+// a graph plots no point, so no infinity or NaN ever reaches a glider. Nor do they
+// answer for an index that names no moment of the glider, such as one a window kept
+// from before the list changed.
 namespace MassSolvers {
 
 // The mass that puts the CG at `targetCG` inches.

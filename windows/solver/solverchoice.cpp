@@ -5,6 +5,7 @@
 #include "controls/commitfield.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
+#include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
 #include "windows/editor/valuetext.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,8 @@ bool SolverWindow::PopupVary_MouseDown(int, int)
 
 void SolverWindow::PopupVary_Change()
 {
+    if (GliderChanged())
+        return;
     SliderControl->setEnabled(false);
     Help->setText(QStringLiteral("Step #2: Select a mass from the right popup that will be adjusted as a result..."));
     const int row = PopupVary->currentIndex();
@@ -50,7 +54,10 @@ void SolverWindow::PopupVary_Change()
 
 void SolverWindow::ChooseVaried(int row)
 {
-    const Glider& glider = *Globe::Gl;
+    const std::shared_ptr<Moment> varied = row < kFirstMomentRow ? nullptr : MomentAt(PopupVary->itemData(row).toInt());
+    if (row >= kFirstMomentRow && !varied)
+        return;
+    const Glider& glider = *m_glider;
     const Units& units = *Globe::U;
     double current = 0.0;
     double shown = 0.0;
@@ -65,11 +72,10 @@ void SolverWindow::ChooseVaried(int row)
     } else {
         Context.MomentToVary = PopupVary->itemData(row).toInt();
         FillSolvePopup(Context.MomentToVary);
-        const Moment& varied = *glider.M[static_cast<std::size_t>(Context.MomentToVary)];
         SliderMin = 0.0;
-        SliderMax = varied.MaxMass > 0.0 ? varied.MaxMass : glider.MaxGross;
-        VaryUnits = ValueText::MassKind(varied);
-        current = varied.Mass;
+        SliderMax = varied->MaxMass > 0.0 ? varied->MaxMass : glider.MaxGross;
+        VaryUnits = ValueText::MassKind(*varied);
+        current = varied->Mass;
         shown = units.ConvFromBase(current, VaryUnits);
     }
     // A new quantity has a new full range: clearing the limiter later must not bring
@@ -78,7 +84,7 @@ void SolverWindow::ChooseVaried(int row)
     LastSliderMax = SliderMax;
     ShowRange();
     StaticText39->setText(units.UAbbr(VaryUnits));
-    EditField18->ShowNumber(shown);
+    ShowVariedValue(shown);
     SliderControl->setValue(SetSliderFromBase(current));
     LastSliderPosition = GetSliderAsBase();
     if (row >= kFirstMomentRow)
@@ -91,7 +97,7 @@ void SolverWindow::FillSolvePopup(int leftOut)
 {
     const QSignalBlocker blocker(PopupSolve);
     PopupSolve->clear();
-    const Glider& glider = *Globe::Gl;
+    const Glider& glider = *m_glider;
     for (std::size_t i = 0; i < glider.M.size(); ++i)
         if (static_cast<int>(i) != leftOut)
             PopupSolve->addItem(glider.M[i]->Name + QStringLiteral(" Mass"), static_cast<int>(i));
@@ -100,36 +106,51 @@ void SolverWindow::FillSolvePopup(int leftOut)
 
 void SolverWindow::ShowRange()
 {
-    const Units& units = *Globe::U;
-    // The labels of the range's ends are a pixel narrower than the values they are
-    // laid out for (177.8, 72.46), so only the program's digits bound these texts
-    // until the labels are widened.
-    mintext->setText(ValueText::Rounded(SliderMin, VaryUnits, units, kPlaces, UnboundedRoom()));
-    MaxText->setText(ValueText::Rounded(SliderMax, VaryUnits, units, kPlaces, UnboundedRoom()));
+    for (const auto& [label, end] : {std::pair{mintext, SliderMin}, std::pair{MaxText, SliderMax}}) {
+        const double shown = Globe::U->ConvFromBase(end, VaryUnits);
+        // An end converted beyond the doubles is no number to round.
+        label->setText(std::isfinite(shown) ? ValueText::Number(shown, kPlaces, PlaceRoom::OfLabel(*label))
+                                            : ShownNumber::TooLarge());
+    }
+}
+
+// A value converted beyond the doubles is no number for the field to shape.
+void SolverWindow::ShowVariedValue(double displayValue)
+{
+    if (std::isfinite(displayValue))
+        EditField18->ShowNumber(displayValue);
+    else
+        EditField18->ShowText(ShownNumber::TooLarge());
 }
 
 void SolverWindow::PopupSolve_Change()
 {
     const int row = PopupSolve->currentIndex();
-    if (row < 0)
+    const std::shared_ptr<Moment> solved = row < 0 ? nullptr : MomentAt(PopupSolve->itemData(row).toInt());
+    if (!solved || GliderChanged())
         return;
     SliderControl->setEnabled(true);
     Help->setText(QStringLiteral("Step #3: Move the slider and observe changes to the glider's parameters below..."));
     PopupVary->setEnabled(false);
     ResetButton->setEnabled(true);
-    const Moment& solved = *Globe::Gl->M[static_cast<std::size_t>(PopupSolve->itemData(row).toInt())];
-    const int kind = ValueText::MassKind(solved);
+    const int kind = ValueText::MassKind(*solved);
     StaticText40->setText(Globe::U->UAbbr(kind));
-    result->setText(ValueText::Rounded(solved.Mass, kind, *Globe::U, kPlaces, PlaceRoom::OfLabel(*result)));
+    result->setText(ValueText::Rounded(solved->Mass, kind, *Globe::U, kPlaces, PlaceRoom::OfLabel(*result)));
     if (Limiter->isChecked())
         SetLimitedRange();
 }
 
+// Ends so far apart that their difference is no double (CG limits of -1e308 and
+// 1e308) are weighed one against the other instead, so that every position still
+// stands for a finite value.
 double SolverWindow::GetSliderAsBase() const
 {
     const double position = SliderControl->value();
     const double maximum = SliderControl->maximum();
-    return SliderMin + (SliderMax - SliderMin) * (position / maximum);
+    const double range = SliderMax - SliderMin;
+    if (!std::isfinite(range))
+        return SliderMin * (1.0 - position / maximum) + SliderMax * (position / maximum);
+    return SliderMin + range * (position / maximum);
 }
 
 // Cut toward zero, so a value just below a position's own value maps to the position
@@ -139,5 +160,7 @@ int SolverWindow::SetSliderFromBase(double value) const
     const double range = SliderMax - SliderMin;
     if (range == 0.0)
         return 0;
-    return WholeNumber::TruncateClamped((value - SliderMin) / range * SliderControl->maximum());
+    const double share = std::isfinite(range) ? (value - SliderMin) / range
+                                              : (value / 2.0 - SliderMin / 2.0) / (SliderMax / 2.0 - SliderMin / 2.0);
+    return WholeNumber::TruncateClamped(share * SliderControl->maximum());
 }

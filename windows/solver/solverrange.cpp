@@ -3,10 +3,10 @@
 #include "windows/solver/solverwindow.h"
 
 #include "controls/commitfield.h"
-#include "model/dialogs.h"
 #include "model/globe.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSlider>
 #include <functional>
 
@@ -24,8 +24,11 @@ void MoveSlider(QSlider* slider, int position, const std::function<void()>& appl
 
 }
 
+// With no quantity chosen there is no range to narrow or to give back.
 void SolverWindow::Limiter_Action()
 {
+    if (PopupVary->currentIndex() < 0 || GliderChanged())
+        return;
     if (Limiter->isChecked())
         SetLimitedRange();
     else
@@ -64,11 +67,10 @@ void SolverWindow::SetLimitedRange()
         SliderMax = newMax;
         ShowRange();
         MoveSlider(SliderControl, SetSliderFromBase(start), apply);
-        EditField18->ShowNumber(Globe::U->ConvFromBase(start, VaryUnits));
+        ShowVariedValue(Globe::U->ConvFromBase(start, VaryUnits));
         return;
     }
-    TheDialogs().Message(
-        QStringLiteral("All values of the slider have a warning.  Original full range will be used."));
+    ShowOwnMessage(QStringLiteral("All values of the slider have a warning.  Original full range will be used."));
     Limiter->setChecked(false);
 }
 

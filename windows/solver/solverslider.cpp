@@ -26,6 +26,8 @@ constexpr int kFirstMomentRow = 3;
 
 void SolverWindow::SliderControl_ValueChanged()
 {
+    if (GliderChanged())
+        return;
     LastSliderPosition = GetSliderAsBase();
     m_noAnswer = false;
     ApplyPosition();
@@ -41,29 +43,31 @@ void SolverWindow::ApplyPosition()
     const int solvedRow = PopupSolve->currentIndex();
     if (varied < 0 || solvedRow < 0)
         return;
-    Glider& glider = *Globe::Gl;
+    const int j = PopupSolve->itemData(solvedRow).toInt();
+    const std::shared_ptr<Moment> solved = MomentAt(j);
+    const std::shared_ptr<Moment> variedMoment = varied < kFirstMomentRow ? nullptr : MomentAt(Context.MomentToVary);
+    if (!solved || (varied >= kFirstMomentRow && !variedMoment))
+        return;
+    const Glider& glider = *m_glider;
     const Units& units = *Globe::U;
     const double x = GetSliderAsBase();
-    const int j = PopupSolve->itemData(solvedRow).toInt();
     std::optional<double> mass;
     if (varied == 0) {
-        EditField18->ShowNumber(units.ConvFromBase(x, Units::Length));
+        ShowVariedValue(units.ConvFromBase(x, Units::Length));
         mass = MassSolvers::VaryCG(glider, x, j);
     } else if (varied == 1) {
-        EditField18->ShowNumber(units.ConvFromBase(x, Units::WingLoading));
+        ShowVariedValue(units.ConvFromBase(x, Units::WingLoading));
         mass = MassSolvers::VaryLoad(glider, x, j);
     } else {
-        EditField18->ShowNumber(units.ConvFromBase(x, VariedMassKind()));
+        ShowVariedValue(units.ConvFromBase(x, ValueText::MassKind(*variedMoment)));
         mass = MassSolvers::VaryMass(glider, Context, x, j);
     }
     if (mass && std::isfinite(x)) {
-        Moment& solved = *glider.M[static_cast<std::size_t>(j)];
-        solved.Mass = *mass;
-        if (varied >= kFirstMomentRow)
-            glider.M[static_cast<std::size_t>(Context.MomentToVary)]->Mass = x;
+        m_written.Write(m_glider, solved, *mass);
+        if (variedMoment)
+            m_written.Write(m_glider, variedMoment, x);
         result->setText(
-            ValueText::Rounded(*mass, ValueText::MassKind(solved), units, kPlaces, PlaceRoom::OfLabel(*result)));
-        m_changesPending = true;
+            ValueText::Rounded(*mass, ValueText::MassKind(*solved), units, kPlaces, PlaceRoom::OfLabel(*result)));
     } else {
         result->clear();
         m_noAnswer = true;
@@ -73,14 +77,7 @@ void SolverWindow::ApplyPosition()
 
 bool SolverWindow::PositionRaisesWarning() const
 {
-    return m_noAnswer || MassSolvers::ThereAreAlerts(*Globe::Gl);
-}
-
-// The mass kind of the moment on the chosen row of the varied quantity.
-int SolverWindow::VariedMassKind() const
-{
-    const int moment = PopupVary->currentData().toInt();
-    return ValueText::MassKind(*Globe::Gl->M[static_cast<std::size_t>(moment)]);
+    return m_noAnswer || MassSolvers::ThereAreAlerts(*m_glider);
 }
 
 bool SolverWindow::SliderControl_MouseDown(int, int)
@@ -103,13 +100,15 @@ void SolverWindow::EditField18_LostFocus()
 // round its ends lie, and shows the end it was held to.
 void SolverWindow::ApplyTypedValue(bool limitToRange)
 {
+    if (GliderChanged())
+        return;
     const Units& units = *Globe::U;
     const double typed = units.BaseFromConv(NumberText::Read(EditField18->text()), VaryUnits);
     double value = typed;
     if (limitToRange) {
         value = std::clamp(typed, std::min(SliderMin, SliderMax), std::max(SliderMin, SliderMax));
         if (value != typed)
-            EditField18->ShowNumber(units.ConvFromBase(value, VaryUnits));
+            ShowVariedValue(units.ConvFromBase(value, VaryUnits));
     }
     SliderControl->setValue(SetSliderFromBase(value));
     RefreshAllValues();

@@ -7,6 +7,7 @@
 #include "controls/fixedlayout.h"
 #include "controls/indicator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,12 +17,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
 constexpr int kWidth = 932;
 constexpr int kHeight = 511;
 constexpr int kSmall = 10;  // points, for range, unit and check-box texts
+constexpr int kRangeTextWidth = 68;  // "-99999.99" in 10 points
 
 // A numbered badge: a blue disc that carries the step's number.
 QLabel* StepBadge(QWidget* parent, const QString& number, const QRect& geometry)
@@ -43,6 +46,19 @@ QComboBox* Popup(QWidget* parent, const QRect& geometry, const QString& help)
     popup->setToolTip(help);
     popup->setCurrentIndex(-1);
     return popup;
+}
+
+bool IsInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }
@@ -92,7 +108,10 @@ void SolverWindow::CreateStepBadges()
 
 void SolverWindow::CreateSliderRow()
 {
-    mintext = SmallLabel(Content(), QStringLiteral("Min"), {76, 183, 36, 20}, Qt::AlignRight);
+    // The ends of the range stand above the ends of the slider, where a value of five
+    // whole digits, two decimals and a sign has room; between the badge and the
+    // slider it had not.
+    mintext = SmallLabel(Content(), QStringLiteral("Min"), {117, 161, kRangeTextWidth, 20}, Qt::AlignLeft);
     SliderControl = FixedLayout::Place<QSlider>(Content(), {117, 185, 277, 20});
     SliderControl->setOrientation(Qt::Horizontal);
     SliderControl->setRange(0, 200);
@@ -102,7 +121,8 @@ void SolverWindow::CreateSliderRow()
     SliderControl->setTickPosition(QSlider::NoTicks);
     SliderControl->setToolTip(QStringLiteral(
         "Move the slider to change the variable selected above, and observe the results below."));
-    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {403, 183, 40, 20}, Qt::AlignLeft);
+    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {394 - kRangeTextWidth, 161, kRangeTextWidth, 20},
+                         Qt::AlignRight);
     ResetButton = FixedLayout::BevelButton(Content(), "ResetButton", QStringLiteral("Undo All to Change Variables"),
                                            {678, 204, 218, 33});
     ResetButton->setToolTip(QStringLiteral("Reset all changes to variables made in this window"));
@@ -173,12 +193,30 @@ void SolverWindow::BindControls()
         else
             EditField18_LostFocus();
     }, {});
-    PopupVary->installEventFilter(this);
-    SliderControl->installEventFilter(this);
+    for (QWidget* control : QList<QWidget*>{PopupVary, PopupSolve, EditField18, SliderControl, Limiter})
+        control->installEventFilter(this);
+    // Whatever the user turns to after the window's own message box, other than this
+    // window, makes the window's next activation a new start again.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!m_showingOwnMessage && window && window != windowHandle())
+            m_backFromOwnMessage = false;
+    });
 }
 
+bool SolverWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        m_backFromOwnMessage = m_showingOwnMessage;
+    return ToolWindow::event(event);
+}
+
+// The wheel reaches a window that is not active, and its menu bar's commands leave
+// it active: input that finds the window's glider changed since step 1 does nothing
+// until the next activation starts at step 1 again.
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsInput(event) && GliderChanged())
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == PopupVary)

@@ -3,9 +3,11 @@
 #include "controls/alertlist.h"
 #include "model/glider.h"
 #include "windows/editor/masssolvers.h"
+#include "windows/solver/writtenmasses.h"
 #include "windows/toolwindow.h"
 
 #include <memory>
+#include <vector>
 
 class BarGraph;
 class CommitField;
@@ -20,9 +22,9 @@ class QTableWidget;
 
 // The solver: the user varies the CG, the wing loading or one moment's mass with a
 // slider (or a typed value) while the mass another chosen moment must have is solved
-// and written into the current glider at every step. The window keeps a snapshot
-// of the glider from its opening, which Cancel, closing and Undo put back; Save
-// keeps the changes.
+// and written into the glider at every step. It works on the glider that was
+// current when it last started at step 1, which each activation does. It remembers
+// every mass it wrote, which Cancel, closing and Undo put back; Save keeps them.
 class SolverWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -50,6 +52,8 @@ public:
     void SetUnitLabels();
     void SetLimitedRange();
     void RestoreFullRange();
+    void WithdrawUnaccepted() override;
+    void ReapplyUnaccepted() override;
 
     // The slider's range in base units of the varied quantity (kind VaryUnits); the
     // range before the last narrowing; the value of the position applied last.
@@ -100,6 +104,7 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,23 +117,31 @@ private:
     void BindControls();
     void GenerateAlerts();
 
-    void TakeSnapshot();
+    void StartAtStep1();
+    bool GliderChanged() const;
+    std::shared_ptr<Moment> MomentAt(int index) const;
     void ChooseVaried(int row);
     void FillSolvePopup(int leftOut);
     void ShowRange();
+    void ShowVariedValue(double displayValue);
     void ApplyPosition();
     bool PositionRaisesWarning() const;
     void ApplyTypedValue(bool limitToRange);
-    int VariedMassKind() const;
+    void ShowOwnMessage(const QString& text);
 
-    // The undo snapshot and the glider it was taken from. It is taken at opening and
-    // again at an activation or undo that finds no solver change pending, so the
-    // activation a message box of the solver's own brings about keeps it.
-    Glider GTemp;
-    std::weak_ptr<Glider> m_snapshotOf;
-    bool m_changesPending = false;
+    // The glider the window works on, and its moments and unit system when the
+    // window took it: once another glider is current or these changed, the choices
+    // and indexes on screen name nothing sure, and input waits for step 1.
+    std::shared_ptr<Glider> m_glider;
+    std::vector<std::shared_ptr<Moment>> m_moments;
+    int m_units = 0;
+    WrittenMasses m_written;
     // The last position applied found no finite mass: nothing was stored.
     bool m_noAnswer = false;
+    // The window's own message box is up, or took the activation away and has not
+    // given it back yet: that return is no new start.
+    bool m_showingOwnMessage = false;
+    bool m_backFromOwnMessage = false;
 };
 
 // The one solver window, built and placed beside the main window when none is open.

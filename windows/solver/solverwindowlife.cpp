@@ -1,11 +1,14 @@
-// The solver window's life: its opening beside the main window, the refresh at every
-// activation, the undo snapshot with Save, Cancel and Undo, and the result display.
+// The solver window's life: its opening beside the main window, the new start at
+// step 1 on every activation, the masses it wrote with Save, Cancel and Undo, and
+// the result display.
 #include "windows/solver/solverwindow.h"
 
 #include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
+#include "controls/indicator.h"
 #include "controls/placeroom.h"
+#include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 #include "windows/editor/loadingrules.h"
@@ -14,8 +17,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,27 +36,60 @@ bool InDocument(const std::shared_ptr<Glider>& glider)
 
 void SolverWindow::Event_Open()
 {
-    TakeSnapshot();
+    StartAtStep1();
     PlaceBesideMainWindow();
 }
 
 void SolverWindow::Event_Activate()
 {
-    SetUnitLabels();
-    RefreshAllValues();
+    // Back from its own message box the window goes on where the user was.
+    if (std::exchange(m_backFromOwnMessage, false))
+        return;
     SaveSolverChanges = false;
+    StartAtStep1();
+}
+
+// Step 1 on the glider current now: no choice, no range, no value and no result, so
+// nothing of an earlier glider or unit system stays on screen. What the window
+// wrote stays written until Save, Cancel or Undo.
+void SolverWindow::StartAtStep1()
+{
+    m_glider = Globe::Gl;
+    m_moments = m_glider->M;
+    m_units = m_glider->Units;
+    SetUnitLabels();
     RefreshSolverPopups();
-    if (!m_changesPending)
-        TakeSnapshot();
+    PopupVary->setEnabled(true);
+    SliderMin = SliderMax = LastSliderMin = LastSliderMax = LastSliderPosition = 0.0;
+    VaryUnits = Units::Length;
+    {
+        const QSignalBlocker blocker(SliderControl);
+        SliderControl->setValue(0);
+    }
+    SliderControl->setEnabled(true);
+    EditField18->ShowText(QString());
+    for (QLabel* label : {StaticText39, StaticText40, result, MaxText, mintext})
+        label->clear();
+    m_noAnswer = false;
+    RefreshAllValues();
+    Indicator1->Value(PositionRaisesWarning());
     Help->setText(kStep1);
 }
 
-void SolverWindow::TakeSnapshot()
+// The glider is no longer the current one or not in the document, or its moments or
+// its units changed since the window took it.
+bool SolverWindow::GliderChanged() const
 {
-    GTemp = Glider();
-    Glider::Copy(GTemp, *Globe::Gl);
-    m_snapshotOf = Globe::Gl;
-    m_changesPending = false;
+    return m_glider != Globe::Gl || !InDocument(m_glider) || m_glider->M != m_moments ||
+           m_glider->Units != m_units;
+}
+
+// The moment at that index of the window's glider, or null when the index names none.
+std::shared_ptr<Moment> SolverWindow::MomentAt(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_glider->M.size())
+        return nullptr;
+    return m_glider->M[static_cast<std::size_t>(index)];
 }
 
 void SolverWindow::PushButton1_Action()
@@ -69,36 +107,44 @@ void SolverWindow::PushButton2_Action()
 void SolverWindow::ResetButton_Action()
 {
     undo();
-    Help->setText(kStep1);
 }
 
 void SolverWindow::Event_Close()
 {
     if (!SaveSolverChanges)
-        undo();
+        m_written.Withdraw();
     FocusMomentsList();
 }
 
-// The snapshot goes back only into the glider it was taken from, and only while the
-// document still holds it: the current glider may have changed in the meantime.
+void SolverWindow::WithdrawUnaccepted()
+{
+    m_written.Withdraw();
+}
+
+void SolverWindow::ReapplyUnaccepted()
+{
+    m_written.Reapply();
+}
+
+// Takes back the masses the window wrote, wherever they still stand as it wrote
+// them, and starts again at step 1.
 void SolverWindow::undo()
 {
-    if (const std::shared_ptr<Glider> glider = m_snapshotOf.lock(); glider && InDocument(glider))
-        Glider::Copy(*glider, GTemp);
-    RefreshSolverPopups();
-    PopupSolve->setCurrentIndex(-1);
-    PopupVary->setCurrentIndex(-1);
-    PopupVary->setEnabled(true);
-    EditField18->ShowText(QString());
-    for (QLabel* label : {StaticText39, StaticText40, result, MaxText, mintext})
-        label->clear();
-    RefreshAllValues();
-    TakeSnapshot();
+    m_written.Withdraw();
+    StartAtStep1();
+}
+
+// The message box takes the activation away; giving it back is no new start.
+void SolverWindow::ShowOwnMessage(const QString& text)
+{
+    m_showingOwnMessage = true;
+    TheDialogs().Message(text);
+    m_showingOwnMessage = false;
 }
 
 void SolverWindow::RefreshAllValues()
 {
-    const Glider& glider = *Globe::Gl;
+    const Glider& glider = *m_glider;
     const Units& units = *Globe::U;
     WeightText->setText(ValueText::AllUpWeight(glider, units, kPlaces, PlaceRoom::OfLabel(*WeightText)));
     CGText->setText(ValueText::CG(glider, units, kPlaces, PlaceRoom::OfLabel(*CGText)));
@@ -110,7 +156,7 @@ void SolverWindow::RefreshAllValues()
 
 void SolverWindow::GenerateAlerts()
 {
-    AlertBox->Show(LoadingRules::GenerateAlerts(*Globe::Gl));
+    AlertBox->Show(LoadingRules::GenerateAlerts(*m_glider));
 }
 
 void SolverWindow::SetUnitLabels()
@@ -135,7 +181,7 @@ void SolverWindow::RefreshSolverPopups()
     PopupVary->addItem(QStringLiteral("Center of Gravity"));
     PopupVary->addItem(QStringLiteral("Wing Loading"));
     PopupVary->insertSeparator(2);
-    const Glider& glider = *Globe::Gl;
+    const Glider& glider = *m_glider;
     for (std::size_t i = 0; i < glider.M.size(); ++i)
         PopupVary->addItem(glider.M[i]->Name + QStringLiteral(" Mass"), static_cast<int>(i));
     PopupVary->setCurrentIndex(-1);

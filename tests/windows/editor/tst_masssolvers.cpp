@@ -112,6 +112,20 @@ private slots:
         QVERIFY(!MassSolvers::VaryCG(glider, -huge, 2));
     }
 
+    // An index kept from before the moment list shrank names no moment: no answer,
+    // and nothing read beyond the list.
+    void noAnswerForAnIndexBeyondTheList()
+    {
+        Glider glider = ThreeMoments();
+        glider.M.pop_back();
+        for (const int i : {2, 3, -1}) {
+            QVERIFY(!MassSolvers::VaryCG(glider, 80.0, i));
+            QVERIFY(!MassSolvers::VaryLoad(glider, 8.0, i));
+            QVERIFY(!MassSolvers::VaryMass(glider, kPilotAt80, 150.0, i));
+            QVERIFY(!MassSolvers::VaryMass(glider, SolverContext{i, 80.0}, 150.0, 0));
+        }
+    }
+
     void alerts_data()
     {
         QTest::addColumn<double>("forward");

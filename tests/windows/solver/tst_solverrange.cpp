@@ -107,35 +107,58 @@ private slots:
         QCOMPARE(s->SliderMax, 86.1);
     }
 
-    // Every position warns (no gross weight), one position alone is free, or the
-    // range is empty: the message, the box cleared and the full range kept.
+    // Every position warns (no gross weight), or one position alone is free: the
+    // message, the box cleared and the full range kept.
     void noRunGivesTheMessage_data()
     {
         QTest::addColumn<double>("maxGross");
-        QTest::addColumn<bool>("choose");
+        QTest::addColumn<double>("ballastMin");
+        QTest::addColumn<double>("ballastMax");
         QTest::addColumn<int>("position");
-        QTest::newRow("every position warns") << 0.0 << true << 200;
-        QTest::newRow("nothing chosen") << 1000.0 << false << 0;
+        QTest::newRow("every position warns") << 0.0 << 0.0 << 0.0 << 200;
+        // The ballast stays within 79.9..80.1 lb only at the CG of 80 in, position
+        // 100; the scan stops at 101, whose 80.1 in the full range cuts to 100.
+        QTest::newRow("one free position") << 1000.0 << 79.9 << 80.1 << 100;
     }
     void noRunGivesTheMessage()
     {
         QFETCH(double, maxGross);
-        QFETCH(bool, choose);
+        QFETCH(double, ballastMin);
+        QFETCH(double, ballastMax);
         QFETCH(int, position);
         ScriptedDialogs dialogs;
         StartWorkedGlider();
         Globe::Gl->MaxGross = maxGross;
+        Globe::Gl->M[2]->MinMass = ballastMin;
+        Globe::Gl->M[2]->MaxMass = ballastMax;
         Solver* s = OpenSolver();
-        if (choose)
-            Choose(s, 0, 2);
+        Choose(s, 0, 2);
         s->Limiter->setChecked(true);
         QCOMPARE(dialogs.shown, QStringList{kAllWarn});
         QVERIFY(!s->Limiter->isChecked());
-        QCOMPARE(s->SliderMin, choose ? 70.0 : 0.0);
-        QCOMPARE(s->SliderMax, choose ? 90.0 : 0.0);
+        QCOMPARE(s->SliderMin, 70.0);
+        QCOMPARE(s->SliderMax, 90.0);
         QCOMPARE(s->SliderControl->value(), position);
-        if (choose)
-            QCOMPARE(Globe::Gl->CG(), 90.0);
+        QCOMPARE(Globe::Gl->CG(), s->GetSliderAsBase());
+    }
+
+    // Before a quantity is chosen there is no range to narrow: ticking and
+    // unticking the box show nothing and move nothing, and the box still ticked
+    // narrows the range once the solved moment is chosen.
+    void beforeAnyChoiceTheBoxWaits()
+    {
+        ScriptedDialogs dialogs;
+        Solver* s = OpenLimitedBallast();
+        s->Limiter->setChecked(true);
+        s->Limiter->setChecked(false);
+        s->Limiter->setChecked(true);
+        QCOMPARE(dialogs.shown, QStringList{});
+        QCOMPARE(s->mintext->text(), QString());
+        QCOMPARE(s->MaxText->text(), QString());
+        QCOMPARE(MassOf(2), 10.0);
+        Choose(s, 0, 2);
+        QCOMPARE(s->SliderMin, 78.7);
+        QCOMPARE(s->SliderMax, 86.1);
     }
 
     // Unticking after another quantity was chosen brings back that quantity's

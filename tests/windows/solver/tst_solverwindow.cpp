@@ -383,9 +383,9 @@ private slots:
         }
     }
 
-    // A message box, or any window, that takes the activation away and gives it back
-    // while the solver's changes are pending must not make them the undo snapshot.
-    void activationKeepsTheSnapshotWhileChangesPend()
+    // Another window that takes the activation away and gives it back starts the
+    // solver again at step 1, and what it wrote stays pending: Cancel takes it back.
+    void activationKeepsPendingChanges()
     {
         StartWorkedGlider();
         Solver* s = OpenSolver();
@@ -393,9 +393,10 @@ private slots:
         s->SliderControl->setValue(100);
         ActivateAgain(s);
         QCOMPARE(s->PopupVary->currentIndex(), -1);
-        QVERIFY(!s->PopupVary->isEnabled());
+        QVERIFY(s->PopupVary->isEnabled());
         QCOMPARE(s->Help->text(),
                  QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."));
+        QCOMPARE(MassOf(2), 80.0);
         s->PushButton1->click();
         QCOMPARE(MassOf(2), 10.0);
     }
@@ -464,6 +465,89 @@ private slots:
         s->SliderControl->setValue(100);
         s->PushButton2->click();
         QVERIFY(AllMassesFinite());
+    }
+
+    // The range texts show values of up to five whole digits and two decimals whole,
+    // in either unit system, and "too large" beyond; the badge and the slider stay
+    // where they are laid out.
+    void rangeTextsShowWhole_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<double>("low");   // forward CG limit, or gross weight, in base units
+        QTest::addColumn<double>("high");  // aft CG limit
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("gross weight of an empty glider's mass") << 0 << 3 << 1157.42 << 90.0
+                                                               << QStringList{"0", "1157.42"};
+        QTest::newRow("limits of four digits") << 0 << 0 << 2300.55 << 2500.2 << QStringList{"2300.55", "2500.2"};
+        QTest::newRow("limit beside the badge") << 0 << 0 << 70.95 << 90.0 << QStringList{"70.95", "90"};
+        QTest::newRow("five digits and a sign") << 0 << 0 << -99999.99 << 99999.99
+                                                << QStringList{"-99999.99", "99999.99"};
+        QTest::newRow("five digits, metric") << 1 << 0 << -39370.07 << 39370.0
+                                             << QStringList{"-99999.97", "99999.8"};
+        QTest::newRow("six digits") << 0 << 0 << -123456.78 << 123456.78
+                                    << QStringList{"too large", "too large"};
+        QTest::newRow("six digits, metric") << 1 << 0 << -39370.1 << 39370.1
+                                            << QStringList{"too large", "too large"};
+    }
+    void rangeTextsShowWhole()
+    {
+        QFETCH(int, units);
+        QFETCH(int, row);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QStringList, texts);
+        StartWorkedGlider(units);
+        Glider& glider = *Globe::Gl;
+        if (row == 0) {
+            glider.CGForwardLimit = low;
+            glider.CGAftLimit = high;
+        } else {
+            glider.MaxGross = low;
+        }
+        Solver* s = OpenSolver();
+        s->PopupVary->setCurrentIndex(row);
+        QCOMPARE((QStringList{s->mintext->text(), s->MaxText->text()}), texts);
+        QCOMPARE(CutOffTexts(*s), QStringList{});
+        QCOMPARE(s->StaticText2->geometry(), QRect(49, 179, 26, 27));
+        QCOMPARE(s->SliderControl->geometry(), QRect(117, 185, 277, 20));
+        for (const QLabel* end : {s->mintext, s->MaxText}) {
+            QVERIFY(!end->geometry().intersects(s->StaticText2->geometry()));
+            QVERIFY(!end->geometry().intersects(s->SliderControl->geometry()));
+        }
+    }
+
+    // CG limits at the ends of the doubles: every position stands for a finite value,
+    // and what cannot be shown reads "too large".
+    void limitsAtTheEndsOfTheDoubles_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::newRow("imperial") << 0;
+        QTest::newRow("metric") << 1;
+    }
+    void limitsAtTheEndsOfTheDoubles()
+    {
+        QFETCH(int, units);
+        StartWorkedGlider(units);
+        Globe::Gl->CGForwardLimit = -1e308;
+        Globe::Gl->CGAftLimit = 1e308;
+        Solver* s = OpenSolver();
+        Choose(s, 0, 2);
+        QCOMPARE((QStringList{s->mintext->text(), s->MaxText->text()}), (QStringList{"too large", "too large"}));
+        for (int position = 200; position >= 0; position -= 50) {
+            s->SliderControl->setValue(position);
+            QVERIFY2(std::isfinite(s->LastSliderPosition), qPrintable(QString::number(position)));
+            QVERIFY(std::isfinite(s->GetSliderAsBase()));
+            QCOMPARE(s->EditField18->text(), position == 100 ? QStringLiteral("0") : QStringLiteral("too large"));
+        }
+        QCOMPARE(s->GetSliderAsBase(), -1e308);
+        QCOMPARE(s->SetSliderFromBase(1e308), 200);
+        QCOMPARE(s->SetSliderFromBase(0.0), 100);
+        TypeValue(s, QStringLiteral("1e308"));
+        QVERIFY(std::isfinite(s->LastSliderPosition));
+        QCOMPARE(s->EditField18->text(), QStringLiteral("too large"));
+        QVERIFY(AllMassesFinite());
+        QCOMPARE(CutOffTexts(*s), QStringList{});
     }
 
     void noWingAreaGivesAnEmptyRange()
