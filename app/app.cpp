@@ -2,11 +2,11 @@
 
 #include "app/disclaimer.h"
 #include "app/editcommands.h"
-#include "app/menubar1.h"
-#include "app/menuitems.h"
 #include "app/splash.h"
 #include "controls/command.h"
 #include "controls/pendingentry.h"
+#include "menus/menuactions.h"
+#include "menus/menubar1.h"
 #include "model/dialogs.h"
 #include "model/documentcommands.h"
 #include "model/documenttext.h"
@@ -18,39 +18,26 @@
 #include <QWindow>
 
 App::App(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(argc, argv),
+      m_actions(new MenuActions(this))
 {
     // Message boxes have no title of their own; the window manager shows this name.
     setApplicationName(QStringLiteral("Quorvel"));
-    MakeMenuItems();
+    connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);
     BindEditCommands();
+    connect(m_actions, &MenuActions::Enabling, this, &App::Event_EnableMenuItems);
     connect(this, &QGuiApplication::focusWindowChanged, this, &App::UpdateMenuItems);
+    InstallApplicationShell(this);
+}
+
+App::~App()
+{
+    InstallApplicationShell(nullptr);
 }
 
 class App* App()
 {
     return static_cast<class App*>(QCoreApplication::instance());
-}
-
-void App::MakeMenuItems()
-{
-    for (const MenuEntry& menu : MenuBarEntries()) {
-        for (const MenuItemEntry& entry : menu.items) {
-            if (entry.IsSeparator())
-                continue;
-            auto* action = new QAction(QString::fromLatin1(entry.caption), this);
-            action->setObjectName(QLatin1String(entry.name));
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-            if (entry.role == MenuItemEntry::Role::Quit)
-                action->setMenuRole(QAction::QuitRole);
-            else if (entry.role == MenuItemEntry::Role::About)
-                action->setMenuRole(QAction::AboutRole);
-            else
-                action->setMenuRole(QAction::NoRole);
-            m_items.insert(action->objectName(), {action, entry.autoEnable});
-        }
-    }
-    connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);
 }
 
 void App::BindEditCommands()
@@ -66,7 +53,7 @@ void App::BindEditCommands()
 
 QAction* App::MenuItem(const QString& name) const
 {
-    return m_items.value(name).action;
+    return m_actions->Item(name);
 }
 
 void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
@@ -76,11 +63,7 @@ void App::AddMenuHandler(const QString& name, std::function<bool()> handler)
 
 void App::UpdateMenuItems()
 {
-    for (const Item& item : std::as_const(m_items))
-        item.action->setEnabled(item.autoEnable);
-    Event_EnableMenuItems();
-    if (auto* editor = qobject_cast<class EditGliderWindow*>(activeWindow()))
-        editor->Event_EnableMenuItems();
+    m_actions->Update();
 }
 
 void App::Event_Open()

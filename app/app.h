@@ -1,21 +1,26 @@
 #pragma once
 
+#include "windows/editor/applicationshell.h"
+
 #include <QApplication>
-#include <QHash>
 #include <functional>
 
+class MenuActions;
 class QAction;
 
 // The application object: its events build the first document, receive documents
 // from the desktop, put the save question before a quit, enable the menu items and
-// report errors that no handler caught; its handlers carry the menu commands.
-class App : public QApplication {
+// report errors that no handler caught; its handlers carry the menu commands. It is
+// the main window's shell: the main window's close and the documents dropped on it
+// come here.
+class App : public QApplication, public ApplicationShell {
     Q_OBJECT
 
 public:
     App(int& argc, char** argv);
+    ~App() override;
 
-    void Event_OpenDocument(const QString& item);
+    void Event_OpenDocument(const QString& item) override;
     void Event_Open();
     bool Event_CancelClose();
     void Event_EnableMenuItems();
@@ -49,9 +54,8 @@ public:
     // Items with auto-enable on are enabled, the others only by the enabling handlers.
     void UpdateMenuItems();
 
-    // Asks the save question; quits unless the user cancels. True when quitting.
-    bool RequestQuit();
-    bool Quitting() const;
+    bool RequestQuit() override;
+    bool Quitting() const override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -59,14 +63,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void MakeMenuItems();
     void BindEditCommands();
 
-    struct Item {
-        QAction* action = nullptr;
-        bool autoEnable = false;  // false: enabled only by the enabling handlers
-    };
-    QHash<QString, Item> m_items;
+    MenuActions* m_actions;
     bool m_quitting = false;
 };
 

@@ -4,19 +4,14 @@
 
 #include "app/desktop.h"
 #include "app/helpaddresses.h"
-#include "app/pictures.h"
 #include "app/splash.h"
+#include "pictures/pictures.h"
 
 #include "model/dialogs.h"
 #include "model/documentcommands.h"
-#include "model/globe.h"
 #include "print/printdialogsequence.h"
 #include "print/sheetcommands.h"
-#include "windows/editor/editgliderwindow.h"
-#include "windows/graphs/graphwindow.h"
-#include "windows/solver/solverwindow.h"
-#include "windows/wheels/quickcgwindow.h"
-#include "windows/wheels/wheelwindow.h"
+#include "windows/editor/editorcommands.h"
 
 #include <QDir>
 
@@ -52,36 +47,31 @@ bool App::FileOpen_Action()
 
 bool App::ToolsSolver_Action()
 {
-    // The solver works on the current glider; a document without one has none.
-    if (!Globe::GList.empty())
-        SolverWindow()->Show();
+    EditorCommands::ShowSolver();
     return true;
 }
 
 bool App::ToolsQuickCG_Action()
 {
-    QuickCGWindow()->Show();
+    EditorCommands::ShowQuickCG();
     return true;
 }
 
 bool App::GlidersAdd_Action()
 {
-    Globe::AddGlider();
-    EditGliderWindow()->InitializeWindow();
+    EditorCommands::AddGlider();
     return true;
 }
 
 bool App::GlidersDelete_Action()
 {
-    Globe::DeleteGlider(Globe::SelectedGlider);
-    EditGliderWindow()->InitializeWindow();
+    EditorCommands::DeleteGlider();
     return true;
 }
 
 bool App::GlidersClone_Action()
 {
-    Globe::DuplicateGlider(Globe::SelectedGlider);
-    EditGliderWindow()->InitializeWindow();
+    EditorCommands::DuplicateGlider();
     return true;
 }
 
@@ -111,9 +101,7 @@ bool App::FilePrint_Action()
 
 bool App::ToolsWheelLoads_Action()
 {
-    // The window needs a glider to show, as the item's enabling says.
-    if (Globe::GliderAtSelection())
-        WheelWindow()->Show();
+    EditorCommands::ShowWheelLoads();
     return true;
 }
 
@@ -133,7 +121,7 @@ bool App::HelpGettingStarted_Action()
 
 bool App::ToolsGraphs_Action()
 {
-    GraphWindow()->Show();
+    EditorCommands::ShowGraphs();
     return true;
 }
 

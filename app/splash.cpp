@@ -1,7 +1,7 @@
 #include "app/splash.h"
 
-#include "app/pictures.h"
 #include "model/version.h"
+#include "pictures/pictures.h"
 #include "windows/editor/editgliderwindow.h"
 
 #include <QEvent>

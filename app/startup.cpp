@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/app.h"
-#include "app/mainwindowview.h"
 #include "app/qtdialogs.h"
 #include "model/dialogs.h"
 #include "model/documentview.h"
@@ -24,6 +23,18 @@ std::unique_ptr<class App> NewAppInstance(int& argc, char** argv)
     return std::make_unique<class App>(argc, argv);
 }
 
+}
+
+WindowSeams::WindowSeams()
+{
+    InstallDocumentView(&m_view);
+    InstallToolWindowHost(&m_host);
+}
+
+WindowSeams::~WindowSeams()
+{
+    InstallToolWindowHost(nullptr);
+    InstallDocumentView(nullptr);
 }
 
 void ApplicationAddMenuHandlers(class App& app)
@@ -89,12 +100,10 @@ int Main(int argc, char** argv)
     InstallDialogs(&dialogs);
     QtPrintDialogs printDialogs;
     InstallPrintDialogs(&printDialogs);
-    MainWindowView view;
-    InstallDocumentView(&view);
+    const WindowSeams seams;
     ApplicationAddMenuHandlers(*app);
     Launch(*app, app->arguments());
     const int code = app->exec();
-    InstallDocumentView(nullptr);
     InstallPrintDialogs(nullptr);
     InstallDialogs(nullptr);
     return code;

@@ -1,8 +1,26 @@
 #pragma once
 
+#include "app/mainwindowview.h"
+#include "windows/editor/mainwindowhost.h"
+
 #include <QStringList>
 
 class App;
+
+// The seams through which the lower layers reach the windows above them: the
+// document commands reach the main window, and the tool windows stand beside it.
+// Installed for the object's life.
+class WindowSeams final {
+public:
+    WindowSeams();
+    ~WindowSeams();
+    WindowSeams(const WindowSeams&) = delete;
+    WindowSeams& operator=(const WindowSeams&) = delete;
+
+private:
+    MainWindowView m_view;
+    MainWindowHost m_host;
+};
 
 // Binds every menu item that has a command to its handler on the application object.
 void ApplicationAddMenuHandlers(class App& app);

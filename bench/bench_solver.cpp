@@ -8,9 +8,9 @@
 #include "app/startup.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "rules/loadingrules.h"
+#include "rules/masssolvers.h"
 #include "windows/editor/editgliderwindow.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/masssolvers.h"
 #include "windows/solver/solverwindow.h"
 
 #include <QComboBox>
@@ -90,6 +90,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     class App app(argc, argv);
+    const WindowSeams seams;
     ApplicationAddMenuHandlers(app);
     App()->Event_Open();
     File::NewGliderFile();

@@ -28,6 +28,11 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, Qt::A
     return label;
 }
 
+QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
+{
+    return Label(parent, text, geometry, alignment, kSmallTextSize);
+}
+
 QPushButton* BevelButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
                          const char* background)
 {

@@ -19,12 +19,19 @@ namespace FixedLayout {
 // text size, which would cut texts in their fixed places.
 constexpr int kDefaultTextSize = 12;
 
+// The size of captions, unit labels and the other small texts, in points.
+constexpr int kSmallTextSize = 10;
+
 // The font at the default text size.
 QFont DefaultTextFont(QFont font);
 
 // A plain-text label, vertically centred; a point size of 0 keeps the window's.
 QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry,
               Qt::Alignment alignment = Qt::AlignLeft, int pointSize = 0, bool bold = false);
+
+// A label in the small text size.
+QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                   Qt::Alignment alignment = Qt::AlignLeft);
 
 // A button that acts at once and never takes the keyboard focus, so that a field
 // being typed in keeps it; with a background colour ("#949FDE") when one is given.

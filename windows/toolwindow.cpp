@@ -1,10 +1,9 @@
 #include "windows/toolwindow.h"
 
-#include "app/menubar1.h"
 #include "controls/fixedlayout.h"
 #include "controls/pendingentry.h"
-#include "windows/editor/editgliderwindow.h"
-#include "windows/editor/momentlist.h"
+#include "menus/menubar1.h"
+#include "windows/toolwindowhost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,7 +42,7 @@ private:
 }
 
 ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
-    : QDialog(::EditGliderWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(TheToolWindowHost().MainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_content(new Backdrop(this))
 {
@@ -110,7 +109,9 @@ QPoint ToolWindowPosition(const QRect& mainFrame, QSize frame, const QRect& scre
 
 void ToolWindow::PlaceBesideMainWindow()
 {
-    const class EditGliderWindow* main = ::EditGliderWindow();
+    const QWidget* main = TheToolWindowHost().MainWindow();
+    if (!main)
+        return;
     // Before its first showing the window knows no frame of its own; the window
     // manager gives it the main window's.
     const QSize decoration = main->frameGeometry().size() - main->size();
@@ -145,25 +146,12 @@ QLabel* ToolWindow::UnitLabel(int left, int top)
 {
     // One point taller than its row at either edge: 16 points keep the descender of
     // "kg" whole.
-    return FixedLayout::Label(m_content, QStringLiteral("un"), {left, top - 1, 34, 16}, Qt::AlignLeft, 10);
-}
-
-void ToolWindow::SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail)
-{
-    nose->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the nose wheel contact point (when blocked up properly).  "
-        "Don't forget the sign, usually negative forward of the datum. Set to zero if no nose wheel."));
-    tail->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the tail wheel contact point (when blocked up properly).  "
-        "Don't forget the sign, usually positive aft of the datum. "));
-    main->setToolTip(QStringLiteral(
-        "Distance from the Datum to the center of the main wheel contact point.  "
-        "Don't forget the sign, usually positive aft of the datum. "));
+    return FixedLayout::SmallLabel(m_content, QStringLiteral("un"), {left, top - 1, 34, 16});
 }
 
 void ToolWindow::FocusMomentsList()
 {
-    ::EditGliderWindow()->Listbox1->setFocus();
+    TheToolWindowHost().FocusMomentsList();
 }
 
 bool ToolWindow::event(QEvent* event)

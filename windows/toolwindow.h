@@ -87,8 +87,6 @@ protected:
     QPushButton* PushButton(const QString& caption, const QRect& geometry);
     // A unit label of 10 points beside a field whose text row is at `top`.
     QLabel* UnitLabel(int left, int top);
-    // The hints on the three wheel-arm fields of the windows that weigh on wheels.
-    static void SetWheelArmToolTips(QWidget* nose, QWidget* main, QWidget* tail);
     // Hands the keyboard focus back to the main window's moments list.
     static void FocusMomentsList();
 

@@ -1,12 +1,12 @@
 #include "app/desktop.h"
 #include "app/helpaddresses.h"
-#include "app/pictures.h"
 #include "app/splash.h"
-#include "app/tools.h"
 #include "model/globe.h"
+#include "pictures/pictures.h"
 #include "support/apptestmain.h"
 #include "support/scripteddialogs.h"
 #include "support/startdocument.h"
+#include "windows/editor/tools.h"
 
 #include <QAction>
 #include <QComboBox>

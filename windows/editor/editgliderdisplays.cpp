@@ -9,10 +9,10 @@
 #include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
-#include "windows/editor/loadingrules.h"
+#include "rules/loadingrules.h"
+#include "rules/momentselection.h"
+#include "rules/valuetext.h"
 #include "windows/editor/momentlist.h"
-#include "windows/editor/momentselection.h"
-#include "windows/editor/valuetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
+#include "rules/textentry.h"
+#include "rules/valuetext.h"
 #include "windows/editor/momentlist.h"
-#include "windows/editor/textentry.h"
-#include "windows/editor/valuetext.h"
 #include "windows/moments/addmomentswindow.h"
 #include "windows/moments/momentwindow.h"
 

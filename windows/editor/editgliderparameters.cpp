@@ -6,7 +6,7 @@
 #include "controls/committextarea.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
-#include "windows/editor/textentry.h"
+#include "rules/textentry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,5 @@
 #include "windows/editor/editgliderwindow.h"
 
-#include "app/app.h"
-#include "app/menubar1.h"
-#include "app/tools.h"
 #include "controls/alertlist.h"
 #include "controls/bargraph.h"
 #include "controls/command.h"
@@ -11,16 +8,18 @@
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
 #include "controls/pendingentry.h"
+#include "menus/menuactions.h"
+#include "menus/menubar1.h"
 #include "model/documentcommands.h"
 #include "model/globe.h"
+#include "rules/momentselection.h"
+#include "windows/editor/applicationshell.h"
+#include "windows/editor/editorcommands.h"
 #include "windows/editor/momentlist.h"
-#include "windows/editor/momentselection.h"
-#include "windows/graphs/graphwindow.h"
-#include "windows/solver/solverwindow.h"
-#include "windows/wheels/quickcgwindow.h"
-#include "windows/wheels/wheelwindow.h"
+#include "windows/editor/tools.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -56,6 +55,11 @@ EditGliderWindow::EditGliderWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setMenuBar(new MenuBar1(this));
+    // Its enabling handler runs in the updates made while it is in front.
+    connect(&TheMenuActions(), &MenuActions::Enabling, this, [this] {
+        if (QApplication::activeWindow() == this)
+            Event_EnableMenuItems();
+    });
     Tools1 = new Tools(this);
     addToolBar(Qt::TopToolBarArea, Tools1);
     auto* content = new QWidget(this);
@@ -101,20 +105,20 @@ void EditGliderWindow::BuildParameters(QWidget* content)
     CallSignField = FixedLayout::Place<CommitField>(g, {106, 90, 160, 24});
     StaticText4 = MakeCaption(g, QStringLiteral("Wing Area"), {10, 122, 90, 24});
     WingAreaField = FixedLayout::Place<CommitField>(g, {106, 122, 100, 24});
-    utext11 = FixedLayout::Label(g, QStringLiteral("un"), {210, 122, 50, 24}, Qt::AlignLeft, 10);
+    utext11 = FixedLayout::SmallLabel(g, QStringLiteral("un"), {210, 122, 50, 24});
     StaticText1 = MakeCaption(g, QStringLiteral("Forward CG limit"), {270, 58, 122, 24});
     CGFfield = FixedLayout::Place<CommitField>(g, {398, 58, 80, 24});
     CGFfield->setToolTip(QStringLiteral(
         "Distance from the Datum to the forward (nose heavy) CG limit. Usually a positive value."));
-    utext = FixedLayout::Label(g, QStringLiteral("un"), {482, 58, 34, 24}, Qt::AlignLeft, 10);
+    utext = FixedLayout::SmallLabel(g, QStringLiteral("un"), {482, 58, 34, 24});
     StaticText2 = MakeCaption(g, QStringLiteral("Aft CG limit"), {270, 90, 122, 24});
     CGAfield = FixedLayout::Place<CommitField>(g, {398, 90, 80, 24});
     CGAfield->setToolTip(QStringLiteral(
         "Distance from the Datum to the rearward (tail heavy) CG limit. Usually a positive value."));
-    utext1 = FixedLayout::Label(g, QStringLiteral("un"), {482, 90, 34, 24}, Qt::AlignLeft, 10);
+    utext1 = FixedLayout::SmallLabel(g, QStringLiteral("un"), {482, 90, 34, 24});
     StaticText3 = MakeCaption(g, QStringLiteral("Max Gross Wt."), {270, 122, 122, 24});
     MaxGrossField = FixedLayout::Place<CommitField>(g, {398, 122, 80, 24});
-    utext12 = FixedLayout::Label(g, QStringLiteral("un"), {482, 122, 34, 24}, Qt::AlignLeft, 10);
+    utext12 = FixedLayout::SmallLabel(g, QStringLiteral("un"), {482, 122, 34, 24});
     Comments = FixedLayout::Place<CommitTextArea>(g, {520, 50, 236, 100});
     Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -159,9 +163,9 @@ void EditGliderWindow::BuildCalculatedValues(QWidget* content)
     CGText = value({254, 28, 100, 26});
     StaticText8 = MakeCaption(g, QStringLiteral("CG Percent Aft"), {4, 58, 244, 26}, 14);
     CGPercentText = value({254, 58, 100, 26});
-    StaticText38 = MakeCaption(g, QStringLiteral("Forward"), {4, 97, 99, 20}, 10);
+    StaticText38 = FixedLayout::SmallLabel(g, QStringLiteral("Forward"), {4, 97, 99, 20}, Qt::AlignRight);
     BarGraph1 = BarGraph::PercentBar(g, {107, 97, 192, 20});
-    StaticText39 = FixedLayout::Label(g, QStringLiteral("Aft"), {304, 97, 50, 20}, Qt::AlignLeft, 10);
+    StaticText39 = FixedLayout::SmallLabel(g, QStringLiteral("Aft"), {304, 97, 50, 20});
     StaticText5 = MakeCaption(g, QStringLiteral("All Up Weight"), {4, 128, 244, 26}, 14);
     WeightText = value({254, 128, 100, 26});
     StaticText6 = MakeCaption(g, QStringLiteral("Wing Loading"), {4, 158, 244, 26}, 14);
@@ -186,43 +190,24 @@ void EditGliderWindow::BindToolbar()
 
 void EditGliderWindow::Tools1_Action(QAction* item)
 {
-    // Without a glider the commands that act on one do nothing, as their menu items
-    // are disabled then; the tool windows would otherwise work on a glider that is
-    // no longer in the document.
-    const bool hasGlider = !Globe::GList.empty();
     switch (CommandOf(item->objectName())) {
     case ToolCommand::AddGlider:
-        Globe::AddGlider();
-        break;
+        return EditorCommands::AddGlider();
     case ToolCommand::DeleteGlider:
-        if (!hasGlider)
-            return;
-        Globe::DeleteGlider(Globe::SelectedGlider);
-        break;
+        return EditorCommands::DeleteGlider();
     case ToolCommand::DuplicateGlider:
-        if (!hasGlider)
-            return;
-        Globe::DuplicateGlider(Globe::SelectedGlider);
-        break;
+        return EditorCommands::DuplicateGlider();
     case ToolCommand::Solver:
-        if (hasGlider)
-            SolverWindow()->Show();
-        return;
+        return EditorCommands::ShowSolver();
     case ToolCommand::Graph:
-        if (hasGlider)
-            GraphWindow()->Show();
-        return;
+        return EditorCommands::ShowGraphs();
     case ToolCommand::QuickCG:
-        QuickCGWindow()->Show();
-        return;
+        return EditorCommands::ShowQuickCG();
     case ToolCommand::WheelLoad:
-        if (Globe::GliderAtSelection())
-            WheelWindow()->Show();
-        return;
+        return EditorCommands::ShowWheelLoads();
     case ToolCommand::None:
         return;
     }
-    InitializeWindow();
 }
 
 void EditGliderWindow::Show()
@@ -250,14 +235,14 @@ void EditGliderWindow::Event_EnableMenuItems()
     if (Globe::GList.empty())
         return;
     for (const char* name : {"GlidersDelete", "GlidersClone", "ToolsSolver", "ToolsWheelLoads", "ToolsGraphs"})
-        App()->MenuItem(QLatin1String(name))->setEnabled(true);
+        TheMenuActions().Item(QLatin1String(name))->setEnabled(true);
 }
 
 void EditGliderWindow::Event_Close(QCloseEvent* event)
 {
     // On this platform the menu bar lives in the window, so a program left running
     // without it would leave the user no way to act: a cancelled quit keeps it open.
-    if (!App()->Quitting() && !App()->RequestQuit()) {
+    if (!TheApplicationShell().Quitting() && !TheApplicationShell().RequestQuit()) {
         event->ignore();
         return;
     }
@@ -315,7 +300,7 @@ void EditGliderWindow::dropEvent(QDropEvent* event)
     if (document.isEmpty())
         return;
     event->acceptProposedAction();
-    App()->Event_OpenDocument(document);
+    TheApplicationShell().Event_OpenDocument(document);
 }
 
 void EditGliderWindow::InitializeWindow()
@@ -326,7 +311,7 @@ void EditGliderWindow::InitializeWindow()
         HideGroups();
         GliderPopup->hide();
         StaticText40->hide();
-        App()->UpdateMenuItems();
+        TheMenuActions().Update();
         return;
     }
     RefreshGliderListPopup();
@@ -341,7 +326,7 @@ void EditGliderWindow::InitializeWindow()
     SetListColumns();
     RefreshAllValues();
     SetupFormats();
-    App()->UpdateMenuItems();
+    TheMenuActions().Update();
 }
 
 void EditGliderWindow::HideGroups()

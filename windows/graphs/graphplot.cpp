@@ -9,8 +9,8 @@
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/valuetext.h"
+#include "rules/loadingrules.h"
+#include "rules/valuetext.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/editor/masssolvers.h"
+#include "rules/masssolvers.h"
 #include "windows/toolwindow.h"
 
 #include <QList>

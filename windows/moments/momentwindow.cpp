@@ -1,11 +1,11 @@
 #include "windows/moments/momentwindow.h"
 
-#include "app/pictures.h"
 #include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
+#include "pictures/pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,41 +15,20 @@ namespace {
 
 constexpr int kWidth = 873;
 constexpr int kHeight = 481;
-constexpr int kSmall = 10;  // points, for captions and unit labels
-
-QLabel* Heading(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
-{
-    return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
-}
 
 }
 
 MomentWindow::MomentWindow()
     // Calculate and Cancel write into the glider and moment the window opened on,
     // which no other window may change or replace meanwhile.
-    : ToolWindow(QStringLiteral("Moment Calculator"), {kWidth, kHeight}, Modality::Modal)
+    : WeighingWindow(QStringLiteral("Moment Calculator"), {kWidth, kHeight}, Modality::Modal)
 {
     SetBackdrop(Glider_twinwide());
-    CreateArms();
+    CreateArms(256);
     CreateWeighings();
     CreateButtonRow();
     SetTabOrder();
     BindControls();
-}
-
-void MomentWindow::CreateArms()
-{
-    using FixedLayout::Place;
-    utextnose = UnitLabel(339, 230);
-    Nosefield = Place<CommitField>(Content(), {256, 222, 80, 22});
-    StaticText2 = Heading(Content(), QStringLiteral("Nose Wheel Arm"), {242, 202, 110, 16}, Qt::AlignHCenter);
-    utext111 = UnitLabel(734, 230);
-    TailField = Place<CommitField>(Content(), {651, 222, 80, 22});
-    StaticText1 = Heading(Content(), QStringLiteral("Tail Wheel Arm"), {641, 201, 99, 20}, Qt::AlignHCenter);
-    utext121 = UnitLabel(564, 196);
-    MainField = Place<CommitField>(Content(), {481, 188, 80, 22});
-    StaticText3 = Heading(Content(), QStringLiteral("Main Wheel Arm"), {467, 171, 109, 16}, Qt::AlignHCenter);
-    SetWheelArmToolTips(Nosefield, MainField, TailField);
 }
 
 void MomentWindow::CreateWeighings()
@@ -57,13 +36,14 @@ void MomentWindow::CreateWeighings()
     using FixedLayout::Place;
     StaticText10 = UnitLabel(290, 358);
     StaticText9 = UnitLabel(290, 290);
-    StaticText6 = Heading(Content(), QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16}, Qt::AlignRight);
+    StaticText6 = FixedLayout::SmallLabel(Content(), QStringLiteral("Glider Wheel Weights"), {69, 271, 142, 16},
+                                          Qt::AlignRight);
     StaticText11 = UnitLabel(463, 358);
     StaticText12 = UnitLabel(463, 290);
     StaticText13 = UnitLabel(828, 290);
     StaticText14 = UnitLabel(829, 358);
-    StaticText15 = Heading(Content(), QStringLiteral("Calculating Mass and Moment Arm for:"), {491, 14, 254, 20},
-                           Qt::AlignLeft);
+    StaticText15 = FixedLayout::SmallLabel(Content(), QStringLiteral("Calculating Mass and Moment Arm for:"),
+                                           {491, 14, 254, 20});
     // Two points taller on either side than its row, for the descenders of its 16 points.
     name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {490, 34, 258, 25}, Qt::AlignLeft, 16, true);
     EditField141 = Place<CommitField>(Content(), {225, 281, 62, 22});
@@ -72,13 +52,15 @@ void MomentWindow::CreateWeighings()
     EditField16 = Place<CommitField>(Content(), {398, 349, 62, 22});
     EditField15 = Place<CommitField>(Content(), {763, 281, 62, 22});
     EditField17 = Place<CommitField>(Content(), {763, 349, 62, 22});
-    StaticText7 = Heading(Content(), QStringLiteral("Glider Wheel Weights"), {69, 339, 142, 16}, Qt::AlignRight);
-    WithoutMoment = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {20, 287, 191, 20}, Qt::AlignRight, 0, true);
+    StaticText7 = FixedLayout::SmallLabel(Content(), QStringLiteral("Glider Wheel Weights"), {69, 339, 142, 16},
+                                          Qt::AlignRight);
+    WithoutMoment = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {20, 287, 191, 20}, Qt::AlignRight, 0,
+                                       true);
     WithMoment = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {20, 355, 191, 20}, Qt::AlignRight, 0, true);
     BevelButton1 = FixedLayout::BevelButton(Content(), "BevelButton1", QStringLiteral("Use Empty Glider Weights"),
                                             {33, 247, 178, 22});
     QFont small = BevelButton1->font();
-    small.setPointSize(kSmall);
+    small.setPointSize(FixedLayout::kSmallTextSize);
     BevelButton1->setFont(small);
 }
 

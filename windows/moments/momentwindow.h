@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/editor/momentcalculation.h"
-#include "windows/toolwindow.h"
+#include "rules/momentcalculation.h"
+#include "windows/weighingwindow.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class QPushButton;
 // and writes them, with the wheel arms, into the glider. It works on the glider and
 // moment that were current when it opened, and holds back every other window while
 // it is open, so nothing else can change them under it.
-class MomentWindow final : public ToolWindow {
+class MomentWindow final : public WeighingWindow {
     Q_OBJECT
 
 public:
@@ -46,15 +46,6 @@ public:
     double TailArm = 0.0;
     double MainArm = 0.0;
 
-    QLabel* utextnose;
-    CommitField* Nosefield;
-    QLabel* StaticText2;
-    QLabel* utext111;
-    CommitField* TailField;
-    QLabel* StaticText1;
-    QLabel* utext121;
-    CommitField* MainField;
-    QLabel* StaticText3;
     QLabel* StaticText10;
     QLabel* StaticText9;
     QLabel* StaticText6;
@@ -89,7 +80,6 @@ protected:
     void CloseBox_Action() override;
 
 private:
-    void CreateArms();
     void CreateWeighings();
     void CreateButtonRow();
     void SetTabOrder();

@@ -6,7 +6,7 @@
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/shownnumber.h"
-#include "windows/editor/valuetext.h"
+#include "rules/valuetext.h"
 
 #include <QLabel>
 #include <QPushButton>

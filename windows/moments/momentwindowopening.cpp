@@ -3,9 +3,9 @@
 // and its layout from the undercarriage, and fills its fields from the glider.
 #include "windows/moments/momentwindow.h"
 
-#include "app/pictures.h"
 #include "controls/commitfield.h"
 #include "model/globe.h"
+#include "pictures/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

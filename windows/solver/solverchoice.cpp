@@ -7,8 +7,8 @@
 #include "model/globe.h"
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/valuetext.h"
+#include "rules/loadingrules.h"
+#include "rules/valuetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

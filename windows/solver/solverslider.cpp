@@ -8,7 +8,7 @@
 #include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
-#include "windows/editor/valuetext.h"
+#include "rules/valuetext.h"
 
 #include <QComboBox>
 #include <QLabel>

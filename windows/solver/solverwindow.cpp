@@ -23,8 +23,7 @@ namespace {
 
 constexpr int kWidth = 932;
 constexpr int kHeight = 511;
-constexpr int kSmall = 10;  // points, for range, unit and check-box texts
-constexpr int kRangeTextWidth = 68;  // "-99999.99" in 10 points
+constexpr int kRangeTextWidth = 68;  // "-99999.99" in the small text size
 
 // A numbered badge: a blue disc that carries the step's number.
 QLabel* StepBadge(QWidget* parent, const QString& number, const QRect& geometry)
@@ -33,11 +32,6 @@ QLabel* StepBadge(QWidget* parent, const QString& number, const QRect& geometry)
     badge->setStyleSheet(QStringLiteral("QLabel { background: #A8BBFF; color: black; border: 1px solid black;"
                                         " border-radius: 13px; }"));
     return badge;
-}
-
-QLabel* SmallLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
-{
-    return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
 }
 
 QComboBox* Popup(QWidget* parent, const QRect& geometry, const QString& help)
@@ -88,15 +82,17 @@ void SolverWindow::CreateVariables()
     GroupBox2->setTitle(QStringLiteral("Change These Variables..."));
     GroupBox1 = FixedLayout::Place<QGroupBox>(Content(), {20, 287, 892, 161});
     GroupBox1->setTitle(QStringLiteral("To get These Results"));
-    Help = FixedLayout::Label(Content(), QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."),
+    Help = FixedLayout::Label(
+        Content(), QStringLiteral("Step #1: select a variable from the left popup to change with the slider..."),
         {51, 63, 725, 49}, Qt::AlignLeft, 0, true);
     PopupVary = Popup(Content(), {117, 133, 186, 24}, QStringLiteral("Select the variable you want to change."));
     EditField18 = FixedLayout::Place<CommitField>(Content(), {314, 135, 80, 22});
-    StaticText39 = SmallLabel(Content(), QString(), {399, 138, 30, 16}, Qt::AlignLeft);
+    StaticText39 = FixedLayout::SmallLabel(Content(), QString(), {399, 138, 30, 16});
     PopupSolve =
-        Popup(Content(), {539, 132, 185, 24}, QStringLiteral("Select the variable that will be effected by the change."));
+        Popup(Content(), {539, 132, 185, 24},
+              QStringLiteral("Select the variable that will be effected by the change."));
     result = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {729, 134, 65, 22}, Qt::AlignRight);
-    StaticText40 = SmallLabel(Content(), QString(), {799, 137, 32, 16}, Qt::AlignLeft);
+    StaticText40 = FixedLayout::SmallLabel(Content(), QString(), {799, 137, 32, 16});
 }
 
 void SolverWindow::CreateStepBadges()
@@ -111,7 +107,7 @@ void SolverWindow::CreateSliderRow()
     // The ends of the range stand above the ends of the slider, where a value of five
     // whole digits, two decimals and a sign has room; between the badge and the
     // slider it had not.
-    mintext = SmallLabel(Content(), QStringLiteral("Min"), {117, 161, kRangeTextWidth, 20}, Qt::AlignLeft);
+    mintext = FixedLayout::SmallLabel(Content(), QStringLiteral("Min"), {117, 161, kRangeTextWidth, 20});
     SliderControl = FixedLayout::Place<QSlider>(Content(), {117, 185, 277, 20});
     SliderControl->setOrientation(Qt::Horizontal);
     SliderControl->setRange(0, 200);
@@ -121,41 +117,43 @@ void SolverWindow::CreateSliderRow()
     SliderControl->setTickPosition(QSlider::NoTicks);
     SliderControl->setToolTip(QStringLiteral(
         "Move the slider to change the variable selected above, and observe the results below."));
-    MaxText = SmallLabel(Content(), QStringLiteral("Max"), {394 - kRangeTextWidth, 161, kRangeTextWidth, 20},
-                         Qt::AlignRight);
+    MaxText = FixedLayout::SmallLabel(Content(), QStringLiteral("Max"),
+                                      {394 - kRangeTextWidth, 161, kRangeTextWidth, 20}, Qt::AlignRight);
     ResetButton = FixedLayout::BevelButton(Content(), "ResetButton", QStringLiteral("Undo All to Change Variables"),
                                            {678, 204, 218, 33});
     ResetButton->setToolTip(QStringLiteral("Reset all changes to variables made in this window"));
     ResetButton->setEnabled(false);
-    // Wider than its caption needs on the smaller system font it was drawn for; the
-    // lamp and its caption move right by as much.
+    // Wide enough for its box and its whole caption at the small text size; the lamp
+    // and its caption stand right of it.
     Limiter = FixedLayout::Place<QCheckBox>(Content(), {117, 218, 334, 25});
     Limiter->setText(QStringLiteral("Restrict Slider Range to avoid exceeding limits"));
     QFont small = Limiter->font();
-    small.setPointSize(kSmall);
+    small.setPointSize(FixedLayout::kSmallTextSize);
     Limiter->setFont(small);
     Limiter->setToolTip(QStringLiteral(
         "Check this box to restrict the range of the slider to  values that produce no alerts."));
     Indicator1 = FixedLayout::Place<Indicator>(Content(), {454, 220, 20, 20});
     Indicator1->TrueColor = QColor::fromRgb(0xFC222B);
     Indicator1->FalseColor = QColor::fromRgb(0xEDEDED);
-    StaticText9 = SmallLabel(Content(), QStringLiteral("Limits Exceeded"), {480, 222, 147, 16}, Qt::AlignLeft);
+    StaticText9 = FixedLayout::SmallLabel(Content(), QStringLiteral("Limits Exceeded"), {480, 222, 147, 16});
 }
 
 void SolverWindow::CreateResults()
 {
     StaticText5 = FixedLayout::Label(Content(), QStringLiteral("All Up Weight"), {26, 328, 130, 20}, Qt::AlignRight);
     WeightText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {163, 328, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText7 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity"), {249, 328, 147, 20}, Qt::AlignRight);
+    StaticText7 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity"), {249, 328, 147, 20},
+                                     Qt::AlignRight);
     CGText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {402, 328, 86, 20}, Qt::AlignLeft, 0, true);
     StaticText6 = FixedLayout::Label(Content(), QStringLiteral("Wing Loading"), {26, 352, 130, 20}, Qt::AlignRight);
-    WingLoadText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {163, 352, 86, 20}, Qt::AlignLeft, 0, true);
+    WingLoadText = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {163, 352, 86, 20}, Qt::AlignLeft, 0,
+                                      true);
     StaticText8 = FixedLayout::Label(Content(), QStringLiteral("CG Percent Aft"), {249, 352, 147, 20}, Qt::AlignRight);
     CGPercentText =
         FixedLayout::Label(Content(), QStringLiteral("Untitled"), {402, 352, 86, 20}, Qt::AlignLeft, 0, true);
-    StaticText41 = SmallLabel(Content(), QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
+    StaticText41 = FixedLayout::SmallLabel(Content(), QStringLiteral("Forward"), {200, 383, 53, 20}, Qt::AlignRight);
     BarGraph1 = BarGraph::PercentBar(Content(), {261, 384, 192, 20});
-    StaticText42 = SmallLabel(Content(), QStringLiteral("Aft"), {463, 383, 30, 20}, Qt::AlignLeft);
+    StaticText42 = FixedLayout::SmallLabel(Content(), QStringLiteral("Aft"), {463, 383, 30, 20});
     AlertBox = new AlertList(Content(), {493, 328, 403, 108}, 20);
 }
 

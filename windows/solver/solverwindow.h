@@ -2,7 +2,7 @@
 
 #include "controls/alertlist.h"
 #include "model/glider.h"
-#include "windows/editor/masssolvers.h"
+#include "rules/masssolvers.h"
 #include "windows/solver/writtenmasses.h"
 #include "windows/toolwindow.h"
 

@@ -11,8 +11,8 @@
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/valuetext.h"
+#include "rules/loadingrules.h"
+#include "rules/valuetext.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "windows/wheels/quickcgwindow.h"
 
-#include "app/pictures.h"
 #include "controls/bargraph.h"
 #include "controls/command.h"
 #include "controls/commitfield.h"
@@ -8,8 +7,9 @@
 #include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/valuetext.h"
+#include "pictures/pictures.h"
+#include "rules/loadingrules.h"
+#include "rules/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QFrame>
@@ -25,12 +25,6 @@ constexpr int kWidth = 876;
 constexpr int kHeight = 481;
 constexpr int kTailDraggerWidth = 740;
 constexpr int kMassPlaces = 2;
-constexpr int kSmall = 10;  // points, for captions and unit labels
-
-QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment)
-{
-    return FixedLayout::Label(parent, text, geometry, alignment, kSmall);
-}
 
 QLabel* BoldCaption(QWidget* parent, const QString& text, const QRect& geometry)
 {
@@ -40,29 +34,14 @@ QLabel* BoldCaption(QWidget* parent, const QString& text, const QRect& geometry)
 }
 
 QuickCGWindow::QuickCGWindow()
-    : ToolWindow(QStringLiteral("Quick CG Calculator"), {kWidth, kHeight})
+    : WeighingWindow(QStringLiteral("Quick CG Calculator"), {kWidth, kHeight})
 {
     SetBackdrop(Glider_twinwide());
-    CreateArms();
+    CreateArms(259);
     CreateWeights();
     CreateAnswers();
     SetTabOrder();
     BindControls();
-}
-
-void QuickCGWindow::CreateArms()
-{
-    using FixedLayout::Place;
-    utextnose = UnitLabel(342, 230);
-    Nosefield = Place<CommitField>(Content(), {259, 222, 80, 22});
-    StaticText2 = Caption(Content(), QStringLiteral("Nose Wheel Arm"), {244, 202, 113, 16}, Qt::AlignHCenter);
-    utext111 = UnitLabel(737, 230);
-    TailField = Place<CommitField>(Content(), {654, 222, 80, 22});
-    StaticText1 = Caption(Content(), QStringLiteral("Tail Wheel Arm"), {643, 201, 101, 20}, Qt::AlignHCenter);
-    utext121 = UnitLabel(567, 196);
-    MainField = Place<CommitField>(Content(), {484, 188, 80, 22});
-    StaticText3 = Caption(Content(), QStringLiteral("Main Wheel Arm"), {469, 171, 111, 16}, Qt::AlignHCenter);
-    SetWheelArmToolTips(Nosefield, MainField, TailField);
 }
 
 void QuickCGWindow::CreateWeights()
@@ -85,8 +64,8 @@ void QuickCGWindow::CreateAnswers()
     PushButton2 = PushButton(QStringLiteral("Close"), {776, 443, 80, 20});
     Separator1 = FixedLayout::Place<QFrame>(Content(), {0, 430, kWidth, 1});
     Separator1->setFrameShape(QFrame::HLine);
-    StaticText14 = Caption(Content(), QStringLiteral("Calculating Center of Gravity for:"), {481, 20, 290, 20},
-                           Qt::AlignLeft);
+    StaticText14 = FixedLayout::SmallLabel(Content(), QStringLiteral("Calculating Center of Gravity for:"),
+                                           {481, 20, 290, 20});
     Name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {481, 41, 290, 27}, Qt::AlignLeft, 16, true);
     TextArea1 = FixedLayout::Place<QPlainTextEdit>(Content(), {28, 24, 219, 70});
     TextArea1->setPlainText(QStringLiteral("*NOTE:  Calculated results, or changes made to any values on this "
@@ -99,9 +78,9 @@ void QuickCGWindow::CreateAnswers()
     TextArea1->setFocusPolicy(Qt::NoFocus);
     TextArea1->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     CofG = FixedLayout::Label(Content(), QString(), {597, 443, 175, 20});
-    StaticText4 = Caption(Content(), QStringLiteral("Aft"), {744, 381, 27, 20}, Qt::AlignLeft);
+    StaticText4 = FixedLayout::SmallLabel(Content(), QStringLiteral("Aft"), {744, 381, 27, 20});
     BarGraph1 = BarGraph::PercentBar(Content(), {567, 383, 170, 20});
-    StaticText5 = Caption(Content(), QStringLiteral("Forward"), {502, 382, 59, 20}, Qt::AlignRight);
+    StaticText5 = FixedLayout::SmallLabel(Content(), QStringLiteral("Forward"), {502, 382, 59, 20}, Qt::AlignRight);
     StaticText7 = BoldCaption(Content(), QStringLiteral("Mass:"), {259, 443, 60, 20});
     TotalMass = FixedLayout::Label(Content(), QString(), {324, 443, 120, 20});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/units.h"
-#include "windows/toolwindow.h"
+#include "windows/weighingwindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ class QPushButton;
 // works on its own values only: nothing it does reaches the glider or the document.
 // When it is next activated after the current glider, its units or its CG limits
 // changed, it fills itself afresh from the glider now current, keeping the weights.
-class QuickCGWindow final : public ToolWindow {
+class QuickCGWindow final : public WeighingWindow {
     Q_OBJECT
 
 public:
@@ -41,15 +41,6 @@ public:
     double TailArm = 0.0;
     double MainArm = 0.0;
 
-    QLabel* utextnose;
-    CommitField* Nosefield;
-    QLabel* StaticText2;
-    QLabel* utext111;
-    CommitField* TailField;
-    QLabel* StaticText1;
-    QLabel* utext121;
-    CommitField* MainField;
-    QLabel* StaticText3;
     QLabel* StaticText9;
     QLabel* StaticText6;
     QLabel* StaticText12;
@@ -88,7 +79,6 @@ private:
     };
     static Shown ShownOf(const std::shared_ptr<Glider>& glider);
 
-    void CreateArms();
     void CreateWeights();
     void CreateAnswers();
     void SetTabOrder();

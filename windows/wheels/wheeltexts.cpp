@@ -3,7 +3,7 @@
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
-#include "windows/editor/valuetext.h"
+#include "rules/valuetext.h"
 
 #include <cmath>
 #include <limits>

@@ -5,9 +5,9 @@
 #include "controls/bargraph.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
-#include "windows/editor/loadingrules.h"
-#include "windows/editor/valuetext.h"
-#include "windows/editor/wheelloadsplit.h"
+#include "rules/loadingrules.h"
+#include "rules/valuetext.h"
+#include "rules/wheelloadsplit.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "windows/wheels/wheelwindow.h"
 
-#include "app/pictures.h"
 #include "controls/bargraph.h"
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
@@ -9,7 +8,8 @@
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
-#include "windows/editor/valuetext.h"
+#include "pictures/pictures.h"
+#include "rules/valuetext.h"
 #include "windows/wheels/wheeltexts.h"
 
 #include <QEvent>
@@ -81,7 +81,8 @@ void WheelWindow::CreateList()
             Listbox1_CellAction(item->row(), item->column());
     });
     BevelButton1 = FixedLayout::BevelButton(Content(), "BevelButton1", QStringLiteral("Check All"), {29, 171, 96, 22});
-    BevelButton2 = FixedLayout::BevelButton(Content(), "BevelButton2", QStringLiteral("Uncheck All"), {131, 171, 96, 22});
+    BevelButton2 = FixedLayout::BevelButton(Content(), "BevelButton2", QStringLiteral("Uncheck All"),
+                                            {131, 171, 96, 22});
     PushButton1 = PushButton(QStringLiteral("Close"), {717, 529, 80, 20});
     Command::Bind(BevelButton1, [this] { BevelButton1_Action(); });
     Command::Bind(BevelButton2, [this] { BevelButton2_Action(); });
@@ -97,10 +98,11 @@ void WheelWindow::CreateResults()
     CofG = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {602, 118, 195, 20});
     StaticText1 = FixedLayout::Label(Content(), QStringLiteral("Calculating wheel loads for:"), {480, 34, 283, 20});
     Name = FixedLayout::Label(Content(), QStringLiteral("Untitled"), {480, 54, 317, 27}, Qt::AlignLeft, 16, true);
-    StaticText2 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity:"), {454, 118, 138, 20}, Qt::AlignRight);
-    StaticText3 = FixedLayout::Label(Content(), QStringLiteral("Aft"), {733, 142, 34, 20}, Qt::AlignLeft, 10);
+    StaticText2 = FixedLayout::Label(Content(), QStringLiteral("Center of Gravity:"), {454, 118, 138, 20},
+                                     Qt::AlignRight);
+    StaticText3 = FixedLayout::SmallLabel(Content(), QStringLiteral("Aft"), {733, 142, 34, 20});
     BarGraph1 = BarGraph::PercentBar(Content(), {531, 144, 192, 20});
-    StaticText4 = FixedLayout::Label(Content(), QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight, 10);
+    StaticText4 = FixedLayout::SmallLabel(Content(), QStringLiteral("Forward"), {464, 143, 59, 20}, Qt::AlignRight);
     Separator1 = FixedLayout::Place<QFrame>(Content(), {0, 512, kWidth, 3});
     Separator1->setFrameShape(QFrame::HLine);
 }
@@ -156,7 +158,8 @@ void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<s
     CalculateWeights();
     Name->setText(WheelTexts::GliderName(glider));
     const Units& u = *Globe::U;
-    for (const auto& [field, arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
+    for (const auto& [field,
+         arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
                                      std::pair{TailField, glider.TailWheelArm}})
         field->setText(
             ShownNumber::Masked(u.ConvFromBase(arm, Units::Length), kArmMask, PlaceRoom::OfField(*field)));

@@ -1,4 +1,3 @@
-#include "app/tools.h"
 #include "controls/commitfield.h"
 #include "model/documentcommands.h"
 #include "model/documenttext.h"
@@ -8,6 +7,7 @@
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
+#include "windows/editor/tools.h"
 
 #include <QAction>
 #include <QLineEdit>

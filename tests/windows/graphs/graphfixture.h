@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/app.h"
-#include "app/tools.h"
 #include "controls/graph.h"
 #include "model/globe.h"
 #include "support/openwindow.h"
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/editor/tools.h"
 #include "windows/graphs/graphwindow.h"
 
 #include <QAction>

@@ -1,6 +1,4 @@
-#include "app/mainwindowview.h"
 #include "app/startup.h"
-#include "model/documentview.h"
 #include "support/scripteddialogs.h"
 #include "tests/windows/solver/solverfixture.h"
 #include "windows/editor/editgliderwindow.h"
@@ -178,8 +176,7 @@ int main(int argc, char** argv)
 {
     class App app(argc, argv);
     ApplicationAddMenuHandlers(app);
-    MainWindowView view;
-    InstallDocumentView(&view);
+    const WindowSeams seams;
     int result = 0;
     if (argc == 5 && QByteArray(argv[1]) == "--quit") {
         result = QuitOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
@@ -188,7 +185,6 @@ int main(int argc, char** argv)
         TestSolverQuit test;
         result = QTest::qExec(&test, argc, argv);
     }
-    InstallDocumentView(nullptr);
     return result;
 }
 

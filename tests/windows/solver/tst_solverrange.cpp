@@ -1,7 +1,7 @@
+#include "rules/masssolvers.h"
 #include "support/apptestmain.h"
 #include "support/scripteddialogs.h"
 #include "tests/windows/solver/solverfixture.h"
-#include "windows/editor/masssolvers.h"
 
 #include <QCheckBox>
 #include <QLabel>

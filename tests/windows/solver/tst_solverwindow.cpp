@@ -1,11 +1,11 @@
 #include "controls/bargraph.h"
 #include "controls/indicator.h"
+#include "rules/masssolvers.h"
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
 #include "support/scripteddialogs.h"
 #include "tests/windows/solver/solverfixture.h"
 #include "windows/editor/editgliderwindow.h"
-#include "windows/editor/masssolvers.h"
 
 #include <QCheckBox>
 #include <QLabel>

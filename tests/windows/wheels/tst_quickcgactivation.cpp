@@ -1,4 +1,3 @@
-#include "app/tools.h"
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
 #include "model/globe.h"
@@ -8,6 +7,7 @@
 #include "support/openwindow.h"
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/editor/tools.h"
 #include "windows/wheels/quickcgwindow.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,3 @@
-#include "app/tools.h"
 #include "controls/bargraph.h"
 #include "model/globe.h"
 #include "support/apptestmain.h"
@@ -6,6 +5,7 @@
 #include "support/openwindow.h"
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/editor/tools.h"
 #include "windows/wheels/wheelwindow.h"
 
 #include <QHeaderView>

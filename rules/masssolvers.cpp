@@ -1,6 +1,6 @@
-#include "windows/editor/masssolvers.h"
+#include "rules/masssolvers.h"
 
-#include "windows/editor/loadingrules.h"
+#include "rules/loadingrules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "model/globe.h"
-#include "windows/editor/loadingrules.h"
+#include "rules/loadingrules.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windows/editor/loadingrules.h"
+#include "rules/loadingrules.h"
 
 #include "model/globe.h"
 #include "numbers/wholenumber.h"

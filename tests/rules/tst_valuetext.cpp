@@ -1,4 +1,4 @@
-#include "windows/editor/valuetext.h"
+#include "rules/valuetext.h"
 
 #include <QTest>
 #include <limits>

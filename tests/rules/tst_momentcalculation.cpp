@@ -1,4 +1,4 @@
-#include "windows/editor/momentcalculation.h"
+#include "rules/momentcalculation.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "app/tools.h"
+#include "windows/editor/tools.h"
 
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 
 #include <QAction>
 #include <QActionGroup>

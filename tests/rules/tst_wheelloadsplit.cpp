@@ -1,4 +1,4 @@
-#include "windows/editor/wheelloadsplit.h"
+#include "rules/wheelloadsplit.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windows/editor/momentselection.h"
+#include "rules/momentselection.h"
 
 void PutMomentIndexInRange(Glider& glider)
 {

@@ -1,4 +1,4 @@
-#include "windows/editor/textentry.h"
+#include "rules/textentry.h"
 
 #include "model/dialogs.h"
 #include "model/documenttext.h"

@@ -1,4 +1,4 @@
-#include "windows/editor/masssolvers.h"
+#include "rules/masssolvers.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "windows/editor/valuetext.h"
+#include "rules/valuetext.h"
 
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
-#include "windows/editor/loadingrules.h"
+#include "rules/loadingrules.h"
 
 namespace ValueText {
 

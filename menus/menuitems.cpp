@@ -1,4 +1,4 @@
-#include "app/menuitems.h"
+#include "menus/menuitems.h"
 
 const QList<MenuEntry>& MenuBarEntries()
 {

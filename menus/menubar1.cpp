@@ -1,7 +1,7 @@
-#include "app/menubar1.h"
+#include "menus/menubar1.h"
 
-#include "app/app.h"
-#include "app/menuitems.h"
+#include "menus/menuactions.h"
+#include "menus/menuitems.h"
 
 #include <QMenu>
 
@@ -30,12 +30,12 @@ void MenuBar1::BuildMenu(int index)
         if (item.IsSeparator())
             menu->addSeparator()->setObjectName(QLatin1String(item.name));
         else
-            menu->addAction(App()->MenuItem(QLatin1String(item.name)));
+            menu->addAction(TheMenuActions().Item(QLatin1String(item.name)));
     }
-    connect(menu, &QMenu::aboutToShow, App(), &App::UpdateMenuItems);
+    connect(menu, &QMenu::aboutToShow, &TheMenuActions(), &MenuActions::Update);
 }
 
-QAction* FileSave() { return App()->MenuItem(QStringLiteral("FileSave")); }
-QAction* FileSaveAs() { return App()->MenuItem(QStringLiteral("FileSaveAs")); }
-QAction* FilePrint() { return App()->MenuItem(QStringLiteral("FilePrint")); }
-QAction* FileExport() { return App()->MenuItem(QStringLiteral("FileExport")); }
+QAction* FileSave() { return TheMenuActions().Item(QStringLiteral("FileSave")); }
+QAction* FileSaveAs() { return TheMenuActions().Item(QStringLiteral("FileSaveAs")); }
+QAction* FilePrint() { return TheMenuActions().Item(QStringLiteral("FilePrint")); }
+QAction* FileExport() { return TheMenuActions().Item(QStringLiteral("FileExport")); }
