@@ -110,6 +110,39 @@ private slots:
         QVERIFY(w->GroupBox1->isVisible());
     }
 
+    // The toolbar and the menus run the same command: without a glider the windows
+    // that work on one do not open, whichever way they are asked for.
+    void toolWindowsNeedAGlider_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("opens");
+        for (const char* tool : {"SolverTool", "GraphTool", "loadTool", "ToolsSolver", "ToolsGraphs",
+                                 "ToolsWheelLoads"})
+            QTest::newRow(tool) << tool << false;
+        QTest::newRow("quickCGTool") << "quickCGTool" << true;
+        QTest::newRow("ToolsQuickCG") << "ToolsQuickCG" << true;
+    }
+    void toolWindowsNeedAGlider()
+    {
+        QFETCH(QString, tool);
+        QFETCH(bool, opens);
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        Globe::GList.clear();
+        Globe::SelectedGlider = -1;
+        w->InitializeWindow();
+        const QList<std::pair<QString, bool (App::*)()>> handlers{
+            {"ToolsSolver", &App::ToolsSolver_Action}, {"ToolsGraphs", &App::ToolsGraphs_Action},
+            {"ToolsWheelLoads", &App::ToolsWheelLoads_Action}, {"ToolsQuickCG", &App::ToolsQuickCG_Action}};
+        for (const auto& [name, handler] : handlers)
+            if (name == tool)
+                (App()->*handler)();
+        if (tool.endsWith(QStringLiteral("Tool")))
+            ToolItem(tool.toLatin1().constData())->trigger();
+        QCOMPARE(OpenWindow<ToolWindow>() != nullptr, opens);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     void timedSplashHidesItself()
     {
         ScriptedDialogs dialogs;
