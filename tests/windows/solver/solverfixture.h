@@ -42,6 +42,31 @@ inline class EditGliderWindow* StartWorkedGlider(int units = 0)
     return w;
 }
 
+// "First" and "Second", each the worked glider, First current.
+inline std::pair<std::shared_ptr<Glider>, std::shared_ptr<Glider>> StartTwoGliders()
+{
+    class EditGliderWindow* w = StartWorkedGlider();
+    const std::shared_ptr<Glider> first = Globe::Gl;
+    first->Name = QStringLiteral("First");
+    Globe::AddGlider();
+    MakeWorkedGlider(*Globe::Gl);
+    Globe::Gl->Name = QStringLiteral("Second");
+    const std::shared_ptr<Glider> second = Globe::Gl;
+    Globe::SelectedGlider = 0;
+    w->InitializeWindow();
+    return {first, second};
+}
+
+// Every mass of every glider of the document, in document order.
+inline QList<double> DocumentMasses()
+{
+    QList<double> masses;
+    for (const auto& glider : Globe::GList)
+        for (const auto& moment : glider->M)
+            masses << moment->Mass;
+    return masses;
+}
+
 // The solver as the Tools menu opens it, once it is the active window.
 inline class SolverWindow* OpenSolver()
 {

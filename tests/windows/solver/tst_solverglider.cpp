@@ -17,31 +17,6 @@ namespace {
 using Solver = class SolverWindow;
 using Editor = class EditGliderWindow;
 
-// "First" and "Second", each the worked glider, First current.
-std::pair<std::shared_ptr<Glider>, std::shared_ptr<Glider>> StartTwoGliders()
-{
-    Editor* w = StartWorkedGlider();
-    const std::shared_ptr<Glider> first = Globe::Gl;
-    first->Name = QStringLiteral("First");
-    Globe::AddGlider();
-    MakeWorkedGlider(*Globe::Gl);
-    Globe::Gl->Name = QStringLiteral("Second");
-    const std::shared_ptr<Glider> second = Globe::Gl;
-    Globe::SelectedGlider = 0;
-    w->InitializeWindow();
-    return {first, second};
-}
-
-// Every mass of every glider of the document, in document order.
-QList<double> DocumentMasses()
-{
-    QList<double> masses;
-    for (const auto& glider : Globe::GList)
-        for (const auto& moment : glider->M)
-            masses << moment->Mass;
-    return masses;
-}
-
 // One notch of the mouse wheel over the middle of the control, which does not
 // activate the window under it.
 void Wheel(QWidget* control, int notches)

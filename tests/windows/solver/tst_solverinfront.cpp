@@ -24,30 +24,6 @@ using Editor = class EditGliderWindow;
 
 enum class Change { None, OtherGlider, MomentDeleted };
 
-// "First" and "Second", each the worked glider, First current.
-std::pair<std::shared_ptr<Glider>, std::shared_ptr<Glider>> StartTwoGliders()
-{
-    Editor* w = StartWorkedGlider();
-    const std::shared_ptr<Glider> first = Globe::Gl;
-    first->Name = QStringLiteral("First");
-    Globe::AddGlider();
-    MakeWorkedGlider(*Globe::Gl);
-    Globe::Gl->Name = QStringLiteral("Second");
-    const std::shared_ptr<Glider> second = Globe::Gl;
-    Globe::SelectedGlider = 0;
-    w->InitializeWindow();
-    return {first, second};
-}
-
-QList<double> DocumentMasses()
-{
-    QList<double> masses;
-    for (const auto& glider : Globe::GList)
-        for (const auto& moment : glider->M)
-            masses << moment->Mass;
-    return masses;
-}
-
 // A notch of the wheel handed to the control's window as the window system hands
 // it, at the control's middle; the window finds the control under it.
 void WheelOver(QWidget* control, int notches)

@@ -72,6 +72,20 @@ int QuitOnce(const QString& how, const QString& answer, const QString& path)
     return 0;
 }
 
+// A file is saved only when the question was answered Yes, and then with the ballast
+// as it was before the solver wrote it.
+void CompareSaved(const QString& path, bool yes)
+{
+    QFile saved(path);
+    QCOMPARE(saved.exists(), yes);
+    if (!yes)
+        return;
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains(kBallastBefore));
+    QVERIFY(!text.contains(kSolvedMass));
+}
+
 }
 
 class TestSolverQuit : public QObject {
@@ -115,14 +129,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(quit.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), "asked " + kSaveQuestion);
         QCOMPARE(lines.mid(1), facts);
-        QFile saved(path);
-        QCOMPARE(saved.exists(), answer == "yes");
-        if (answer == "yes") {
-            QVERIFY(saved.open(QIODevice::ReadOnly));
-            const QByteArray text = saved.readAll();
-            QVERIFY(text.contains(kBallastBefore));
-            QVERIFY(!text.contains(kSolvedMass));
-        }
+        CompareSaved(path, answer == "yes");
     }
 
     // New and Open replace the document: the solver closes first, as its close box
@@ -159,14 +166,9 @@ private slots:
         }
         QVERIFY(!OpenWindow<Solver>());
         QCOMPARE(solved->M[2]->Mass, 10.0);
-        QFile saved(path);
-        QCOMPARE(saved.exists(), answer == "yes");
-        if (answer == "yes") {
-            QVERIFY(saved.open(QIODevice::ReadOnly));
-            const QByteArray text = saved.readAll();
-            QVERIFY(text.contains(kBallastBefore));
-            QVERIFY(!text.contains(kSolvedMass));
-        }
+        CompareSaved(path, answer == "yes");
+        if (QTest::currentTestFailed())
+            return;
         if (command == "open")
             QCOMPARE(Globe::Gl->M.at(2)->Mass, 10.0);
     }
