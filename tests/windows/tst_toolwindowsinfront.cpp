@@ -141,6 +141,41 @@ private slots:
         QVERIFY(!File::NeedToSave());
     }
 
+    // Every tool window offers the window manager's minimise button, which puts it
+    // away and brings it back as it was.
+    void everyToolWindowMinimises_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command :
+             {"CalcButton", "BevelButton5", "ToolsQuickCG", "ToolsWheelLoads", "ToolsSolver", "ToolsGraphs"})
+            QTest::newRow(command) << command;
+    }
+    void everyToolWindowMinimises()
+    {
+        QFETCH(QString, command);
+        Window* w = StartDocument();
+        Globe::Gl->AddMoment(QStringLiteral("Pilot"));
+        Globe::Gl->MomentIndex = 1;
+        w->InitializeWindow();
+        if (command == QStringLiteral("CalcButton"))
+            QTest::mouseClick(w->CalcButton, Qt::LeftButton);
+        else if (command == QStringLiteral("BevelButton5"))
+            QTest::mouseClick(w->BevelButton5, Qt::LeftButton);
+        else
+            OpenFromToolsMenu(command);
+        ToolWindow* tool = OpenWindow<ToolWindow>();
+        QVERIFY(tool);
+        QVERIFY(tool->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(Activate(tool));
+        tool->showMinimized();
+        QTRY_VERIFY(tool->isMinimized());
+        tool->showNormal();
+        QVERIFY(Activate(tool));
+        QVERIFY(!tool->isMinimized());
+        tool->close();
+        QTRY_VERIFY(!OpenWindow<ToolWindow>());
+    }
+
     // The moment calculator is modal: it holds the menus back with the other
     // windows, and has no bar of its own.
     void aModalWindowHasNoMenuBar()
