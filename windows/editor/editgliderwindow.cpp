@@ -15,6 +15,7 @@
 #include "rules/momentselection.h"
 #include "windows/editor/applicationshell.h"
 #include "windows/editor/editorcommands.h"
+#include "windows/editor/gliderlistmodel.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/tools.h"
 
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMimeData>
 #include <QUrl>
 #include <QMouseEvent>
@@ -82,6 +84,12 @@ void EditGliderWindow::BuildTopStrip(QWidget* content)
 {
     StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {10, 10, 160, 24});
     GliderPopup = FixedLayout::Place<QComboBox>(content, {176, 9, 320, 26});
+    m_gliderRows = new GliderListModel(GliderPopup);
+    GliderPopup->setModel(m_gliderRows);
+    // A document may hold thousands of gliders: the pop-up takes its size from its
+    // place and the height of one row for all, rather than measuring every row.
+    GliderPopup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    qobject_cast<QListView*>(GliderPopup->view())->setUniformItemSizes(true);
     connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
     // A glider the user picks is shown with the focus in its moments list; the
     // rebuilds that reselect the row in code leave the focus where the user is.

@@ -9,6 +9,7 @@ class BarGraph;
 class Glider;
 class CommitField;
 class CommitTextArea;
+class GliderListModel;
 class Moment;
 class QCheckBox;
 class QComboBox;
@@ -140,6 +141,8 @@ private:
     std::shared_ptr<Moment> RowMoment(int row) const;
     void MakeRowCurrent(int row);
     void SetCalcCaption();
+
+    GliderListModel* m_gliderRows = nullptr;
 };
 
 // The one main window, created (and shown) when none exists.
