@@ -33,6 +33,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +78,9 @@ EditGliderWindow::EditGliderWindow()
     BindToolbar();
     BindParameterFields();
     BindMomentList();
+    // Before the first document there is no glider to show, and a platform that
+    // paints a window as soon as it is shown must not paint the design texts.
+    HideGliderControls();
     Event_Open();
 }
 
@@ -220,12 +224,17 @@ void EditGliderWindow::Tools1_Action(QAction* item)
 
 void EditGliderWindow::Show()
 {
-    // Built before it shows: a window shown over a message or behind the splash is
-    // not activated first, and must never show its design texts.
+    // Built before it shows: a window manager paints a window before it activates
+    // it, and one shown behind the splash or under a message may not be activated
+    // at all, while its first frame must show the document.
     InitializeWindow();
     show();
     raise();
-    activateWindow();
+    // A window not on the screen yet comes up in front, and the window manager
+    // activates it as it maps it. Asked for now, the activation would come again
+    // once the window is mapped, over the windows shown since: the splash at start-up.
+    if (windowHandle()->isExposed())
+        activateWindow();
 }
 
 void EditGliderWindow::Event_Open()
@@ -316,9 +325,7 @@ void EditGliderWindow::InitializeWindow()
     setWindowTitle(File::f.isEmpty() ? QStringLiteral("Edit Glider")
                                      : QStringLiteral("Edit Glider File: ") + QFileInfo(File::f).fileName());
     if (Globe::GList.empty()) {
-        HideGroups();
-        GliderPopup->hide();
-        StaticText40->hide();
+        HideGliderControls();
         TheMenuActions().Update();
         return;
     }
@@ -342,6 +349,13 @@ void EditGliderWindow::HideGroups()
     GroupBox1->hide();
     GroupBox2->hide();
     GroupBox3->hide();
+}
+
+void EditGliderWindow::HideGliderControls()
+{
+    HideGroups();
+    GliderPopup->hide();
+    StaticText40->hide();
 }
 
 void EditGliderWindow::SetListColumns()
@@ -379,7 +393,7 @@ class EditGliderWindow* EditGliderWindow()
 {
     if (!instance) {
         instance = new class EditGliderWindow;
-        instance->Show();
+        instance->show();
     }
     return instance;
 }

@@ -128,6 +128,9 @@ private:
     void BuildParameters(QWidget* content);
     void BuildMoments(QWidget* content);
     void BuildCalculatedValues(QWidget* content);
+    // Hides the groups, the glider pop-up and its label: they show only while the
+    // document holds a glider.
+    void HideGliderControls();
     void SetListColumns();
     void SetTabOrder();
     void BindToolbar();
@@ -145,5 +148,6 @@ private:
     GliderListModel* m_gliderRows = nullptr;
 };
 
-// The one main window, created (and shown) when none exists.
+// The one main window, created and shown when none exists; it is built from the
+// model when it is activated or asked to.
 class EditGliderWindow* EditGliderWindow();
