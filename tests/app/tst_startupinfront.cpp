@@ -69,6 +69,7 @@ private slots:
     {
         QTest::addColumn<bool>("withDocument");
         QTest::newRow("without a launch document") << false;
+        QTest::newRow("with a launch document") << true;
     }
     void theSplashComesLastAndInFront()
     {
