@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
+#include "app/afterfirstpaint.h"
 #include "app/app.h"
 #include "app/qtdialogs.h"
+#include "app/splash.h"
 #include "model/dialogs.h"
 #include "model/documentview.h"
 #include "model/filetypes.h"
@@ -88,8 +90,11 @@ void Launch(class App& app, const QStringList& arguments)
     MakeDefaultView();
     app.Event_Open();
     const QString document = DocumentArgument(arguments);
+    // Reading a large document takes a while: the main window and the splash over
+    // it are painted first, with the untitled document, which the one handed over
+    // then replaces.
     if (!document.isEmpty())
-        app.Event_OpenDocument(document);
+        new AfterFirstPaint({EditGliderWindow(), splash()}, [&app, document] { app.Event_OpenDocument(document); });
 }
 
 int Main(int argc, char** argv)

@@ -25,8 +25,9 @@ private:
 // Binds every menu item that has a command to its handler on the application object.
 void ApplicationAddMenuHandlers(class App& app);
 
-// The end of start-up, once the handlers are bound: makes the main window, raises
-// the application's open event and opens a document named in the arguments.
+// The end of start-up, once the handlers are bound: makes the main window and
+// raises the application's open event; a document named in the arguments is opened
+// from the event loop, once the main window and the splash have been painted.
 void Launch(class App& app, const QStringList& arguments);
 
 // The program's body: starts up in its fixed order, raises the application's open

@@ -4,15 +4,20 @@
 #include "model/documenttext.h"
 #include "model/globe.h"
 #include "support/apptestmain.h"
+#include "support/firstframes.h"
+#include "support/sampledocument.h"
 #include "support/scripteddialogs.h"
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 namespace {
@@ -61,26 +66,45 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QStringList placeholders;
-        dialogs.onShow = [&placeholders] {
-            const class EditGliderWindow* w = EditGliderWindow();
-            for (const QLabel* label : w->findChildren<QLabel*>())
-                if (label->text() == QLatin1String("Untitled") || label->text() == QLatin1String("un"))
-                    placeholders << label->text();
-            if (w->Listbox1->model()->headerData(1, Qt::Horizontal).toString() != QLatin1String("Name"))
-                placeholders << QStringLiteral("list headings");
-            if (w->windowTitle() != QLatin1String("Edit Glider"))
-                placeholders << w->windowTitle();
-            if (splash()->version->text() != QLatin1String("Version 1.0.1"))
-                placeholders << splash()->version->text();
-        };
+        dialogs.onShow = [&placeholders] { placeholders = Placeholders(); };
         delete EditGliderWindow();
         delete splash();
         Globe::GList.clear();
         Launch(*App(), {QStringLiteral("quorvel"), QStringLiteral("/nonexistent/missing.wtr")});
-        QCOMPARE(dialogs.shown.size(), 1);
+        QTRY_COMPARE(dialogs.shown.size(), 1);
         QVERIFY(dialogs.shown[0].startsWith(QStringLiteral("Could not open \"missing.wtr\".")));
         QCOMPARE(placeholders, QStringList{});
         QCOMPARE(Globe::Gl->Name, QStringLiteral("New glider"));
+    }
+
+    // The windows come up with the untitled document, complete, and the document
+    // named on the command line replaces it once they have been painted: reading a
+    // large one keeps no window blank.
+    void aLaunchDocumentIsReadOnceTheWindowsHaveBeenPainted()
+    {
+        ScriptedDialogs dialogs;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("club.wtr"));
+        SampleDocument::Make();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(File::WriteDocumentUtf8());
+        file.close();
+        delete EditGliderWindow();
+        delete splash();
+        Globe::GList.clear();
+        const FirstFrames frames;
+        Launch(*App(), {QStringLiteral("quorvel"), path});
+        QTRY_COMPARE(File::f, path);
+        QCOMPARE(frames.mainWindowFile, std::optional<QString>(QString()));
+        QCOMPARE(frames.splashFile, std::optional<QString>(QString()));
+        QCOMPARE(frames.placeholders, QStringList{});
+        const class EditGliderWindow* w = EditGliderWindow();
+        QCOMPARE(w->GliderPopup->count(), 2);
+        QCOMPARE(w->GliderPopup->currentText(), QStringLiteral("ASK 21 (K7)"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Edit Glider File: club.wtr"));
+        QVERIFY(!File::NeedToSave());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void unhandledErrorsAreReportedAndTheProgramRunsOn_data()

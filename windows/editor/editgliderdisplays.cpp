@@ -12,6 +12,7 @@
 #include "rules/loadingrules.h"
 #include "rules/momentselection.h"
 #include "rules/valuetext.h"
+#include "windows/editor/gliderlistmodel.h"
 #include "windows/editor/momentlist.h"
 
 #include <QCheckBox>
@@ -104,11 +105,8 @@ void EditGliderWindow::RefreshGliderListPopup()
     const int keep = Globe::SelectedGlider;
     {
         const QSignalBlocker blocker(GliderPopup);
-        GliderPopup->clear();
-        for (const auto& glider : Globe::GList)
-            GliderPopup->addItem(glider->CallSign.isEmpty() ? glider->Name
-                                                            : glider->Name + QStringLiteral(" (") + glider->CallSign + u')');
-        // Qt selects the first row it adds; the rebuilt popup starts with none.
+        m_gliderRows->Refresh();
+        // Qt selects the first row of a list it is given; the rebuilt popup starts with none.
         GliderPopup->setCurrentIndex(-1);
     }
     // The popup was just emptied, so selecting a row is a change and runs its handler.

@@ -15,6 +15,7 @@
 #include "rules/momentselection.h"
 #include "windows/editor/applicationshell.h"
 #include "windows/editor/editorcommands.h"
+#include "windows/editor/gliderlistmodel.h"
 #include "windows/editor/momentlist.h"
 #include "windows/editor/tools.h"
 
@@ -29,8 +30,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +78,9 @@ EditGliderWindow::EditGliderWindow()
     BindToolbar();
     BindParameterFields();
     BindMomentList();
+    // Before the first document there is no glider to show, and a platform that
+    // paints a window as soon as it is shown must not paint the design texts.
+    HideGliderControls();
     Event_Open();
 }
 
@@ -82,6 +88,12 @@ void EditGliderWindow::BuildTopStrip(QWidget* content)
 {
     StaticText40 = MakeCaption(content, QStringLiteral("Select Glider to Edit:"), {10, 10, 160, 24});
     GliderPopup = FixedLayout::Place<QComboBox>(content, {176, 9, 320, 26});
+    m_gliderRows = new GliderListModel(GliderPopup);
+    GliderPopup->setModel(m_gliderRows);
+    // A document may hold thousands of gliders: the pop-up takes its size from its
+    // place and the height of one row for all, rather than measuring every row.
+    GliderPopup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    qobject_cast<QListView*>(GliderPopup->view())->setUniformItemSizes(true);
     connect(GliderPopup, &QComboBox::currentIndexChanged, this, [this] { GliderPopup_Change(); });
     // A glider the user picks is shown with the focus in its moments list; the
     // rebuilds that reselect the row in code leave the focus where the user is.
@@ -212,12 +224,17 @@ void EditGliderWindow::Tools1_Action(QAction* item)
 
 void EditGliderWindow::Show()
 {
-    // Built before it shows: a window shown over a message or behind the splash is
-    // not activated first, and must never show its design texts.
+    // Built before it shows: a window manager paints a window before it activates
+    // it, and one shown behind the splash or under a message may not be activated
+    // at all, while its first frame must show the document.
     InitializeWindow();
     show();
     raise();
-    activateWindow();
+    // A window not on the screen yet comes up in front, and the window manager
+    // activates it as it maps it. Asked for now, the activation would come again
+    // once the window is mapped, over the windows shown since: the splash at start-up.
+    if (windowHandle()->isExposed())
+        activateWindow();
 }
 
 void EditGliderWindow::Event_Open()
@@ -308,9 +325,7 @@ void EditGliderWindow::InitializeWindow()
     setWindowTitle(File::f.isEmpty() ? QStringLiteral("Edit Glider")
                                      : QStringLiteral("Edit Glider File: ") + QFileInfo(File::f).fileName());
     if (Globe::GList.empty()) {
-        HideGroups();
-        GliderPopup->hide();
-        StaticText40->hide();
+        HideGliderControls();
         TheMenuActions().Update();
         return;
     }
@@ -334,6 +349,13 @@ void EditGliderWindow::HideGroups()
     GroupBox1->hide();
     GroupBox2->hide();
     GroupBox3->hide();
+}
+
+void EditGliderWindow::HideGliderControls()
+{
+    HideGroups();
+    GliderPopup->hide();
+    StaticText40->hide();
 }
 
 void EditGliderWindow::SetListColumns()
@@ -371,7 +393,7 @@ class EditGliderWindow* EditGliderWindow()
 {
     if (!instance) {
         instance = new class EditGliderWindow;
-        instance->Show();
+        instance->show();
     }
     return instance;
 }

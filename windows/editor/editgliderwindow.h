@@ -9,6 +9,7 @@ class BarGraph;
 class Glider;
 class CommitField;
 class CommitTextArea;
+class GliderListModel;
 class Moment;
 class QCheckBox;
 class QComboBox;
@@ -127,6 +128,9 @@ private:
     void BuildParameters(QWidget* content);
     void BuildMoments(QWidget* content);
     void BuildCalculatedValues(QWidget* content);
+    // Hides the groups, the glider pop-up and its label: they show only while the
+    // document holds a glider.
+    void HideGliderControls();
     void SetListColumns();
     void SetTabOrder();
     void BindToolbar();
@@ -140,7 +144,10 @@ private:
     std::shared_ptr<Moment> RowMoment(int row) const;
     void MakeRowCurrent(int row);
     void SetCalcCaption();
+
+    GliderListModel* m_gliderRows = nullptr;
 };
 
-// The one main window, created (and shown) when none exists.
+// The one main window, created and shown when none exists; it is built from the
+// model when it is activated or asked to.
 class EditGliderWindow* EditGliderWindow();

@@ -10,6 +10,7 @@
 #include "windows/editor/editgliderwindow.h"
 #include "windows/editor/momentlist.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -160,6 +161,35 @@ private slots:
         QCOMPARE(w->utext11->text(), QStringLiteral("sq ft"));
         QCOMPARE(w->StaticText5->text(), QStringLiteral("All up Weight (lbs)"));
         QCOMPARE(Globe::GList[1]->Units, 1);
+        QVERIFY(w->Listbox1->hasFocus());
+    }
+
+    // The list opened from the popup shows the gliders as they are when it opens,
+    // and the glider picked there becomes the current one.
+    void aGliderPickedFromTheOpenedListBecomesCurrent()
+    {
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        App()->MenuItem(QStringLiteral("GlidersAdd"))->trigger();
+        App()->MenuItem(QStringLiteral("GlidersAdd"))->trigger();
+        Globe::GList[1]->Name = QStringLiteral("Duo");
+        Globe::GList[1]->CallSign = QStringLiteral("K7");
+        w->GliderPopup->setFocus();
+        QTest::keyClick(w->GliderPopup, Qt::Key_F4);
+        QAbstractItemView* list = w->GliderPopup->view();
+        QTRY_VERIFY(list->isVisible());
+        QStringList rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            rows << list->model()->index(row, 0).data().toString();
+        QCOMPARE(rows, (QStringList{"New glider", "Duo (K7)", "New glider"}));
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(Globe::SelectedGlider, 1);
+        QCOMPARE(Globe::Gl, Globe::GList[1]);
+        QCOMPARE(w->NameField->text(), QStringLiteral("Duo"));
+        QCOMPARE(w->GliderPopup->currentText(), QStringLiteral("Duo (K7)"));
         QVERIFY(w->Listbox1->hasFocus());
     }
 
