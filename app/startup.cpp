@@ -94,7 +94,8 @@ void Launch(class App& app, const QStringList& arguments)
     // it are painted first, with the untitled document, which the one handed over
     // then replaces.
     if (!document.isEmpty())
-        new AfterFirstPaint({EditGliderWindow(), splash()}, [&app, document] { app.Event_OpenDocument(document); });
+        new AfterFirstPaint({EditGliderWindow(), splash()},
+                            [&app, document] { app.Event_OpenDocument(document); });
 }
 
 int Main(int argc, char** argv)

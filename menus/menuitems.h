@@ -3,9 +3,9 @@
 #include <QList>
 #include <QString>
 
-// Every menu of the menu bar and every item in it, in order. The application object
-// makes one action per item from this table and every window's menu bar is built
-// from the same table, so names, captions, shortcuts and enabling live in one place.
+// Every menu of the menu bar and every item in it, in order. MenuActions makes one
+// action per item from this table and every window's menu bar is built from the
+// same table, so names, captions, shortcuts and enabling live in one place.
 struct MenuItemEntry {
     enum class Role { Plain, Quit, About };
     const char* name;

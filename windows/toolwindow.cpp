@@ -42,8 +42,9 @@ private:
 }
 
 ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
-    : QDialog(TheToolWindowHost().MainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(TheToolWindowHost().MainWindow(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
       m_content(new Backdrop(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
