@@ -13,11 +13,6 @@ void MainWindowView::Show()
     EditGliderWindow()->Show();
 }
 
-void MainWindowView::InitializeWindow()
-{
-    EditGliderWindow()->InitializeWindow();
-}
-
 void MainWindowView::WithdrawToolChanges()
 {
     for (ToolWindow* window : ToolWindow::OpenWindows())

@@ -41,13 +41,18 @@ std::optional<int> Add(std::optional<int> pixel, int offset)
     return WholeNumber::Truncate(static_cast<double>(*pixel) + offset);
 }
 
+// The decimals a grid value of the step has: 1 for 0.5, 0 for 20.
+int StepDecimals(double step)
+{
+    return static_cast<int>(std::clamp(std::ceil(-std::log10(std::abs(step)) - 1e-9), 0.0, 308.0));
+}
+
 // Grid values come from repeated addition, so 0.1 added three times is not quite
 // 0.3, and the sum can fall just short of the range's end. Every grid value is a
 // multiple of its step, so it is taken at the step's own number of decimals.
 double AtStepPrecision(double v, double step)
 {
-    const double decimals = std::clamp(std::ceil(-std::log10(std::abs(step)) - 1e-9), 0.0, 308.0);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = std::pow(10.0, StepDecimals(step));
     return std::round(v * scale) / scale;
 }
 
@@ -315,7 +320,7 @@ void Graph::DrawGridLabel(QPainter& g, Axis axis, double v, double step)
         return;
     g.setPen(FrameColor);
     const NumberRoom room = PlaceRoom::InWidth(g.font(), LabelRoom(axis, step));
-    g.drawText(QPoint(*x, *baseline), ShownNumber::InRoom(NumberText::Write(v), 0, room));
+    g.drawText(QPoint(*x, *baseline), ShownNumber::AtDecimals(v, StepDecimals(step), room));
 }
 
 // A Y label has the margin left of the grid; an X label reaches the next one.

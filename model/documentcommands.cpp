@@ -2,12 +2,14 @@
 
 #include "model/dialogs.h"
 #include "model/documentfile.h"
+#include "model/documentnotifier.h"
 #include "model/documenttext.h"
 #include "model/documentview.h"
 #include "model/filetypes.h"
 #include "model/globe.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace File {
 
@@ -40,24 +42,19 @@ QString WithExtension(const QString& path)
     return path + QStringLiteral(".wtr");
 }
 
-void RebuildOrShow()
+// The windows follow the announcement; a main window put away is brought back.
+void AnnounceAndShow(DocumentChanges what)
 {
+    TheDocumentNotifier().Announce(what);
     DocumentView& view = TheDocumentView();
-    if (view.IsVisible())
-        view.InitializeWindow();
-    else
+    if (!view.IsVisible())
         view.Show();
 }
 
-void SelectFirstGlider()
-{
-    if (Globe::GList.empty())
-        return;
-    Globe::SelectedGlider = 0;
-    Globe::Gl = Globe::GList.front();
-}
-
-void TakeDocument(const QString& path, PageSetup pageSetup)
+// The document read from the file replaces the open one, or is added to it on
+// import; returns whether it was taken. `taken` runs once it is, before the windows
+// hear of it.
+bool TakeDocument(const QString& path, PageSetup pageSetup, const std::function<void()>& taken = {})
 {
     QString reason;
     const auto bytes = DocumentFile::Read(path, reason);
@@ -65,21 +62,25 @@ void TakeDocument(const QString& path, PageSetup pageSetup)
         Importing = false;
         const QString message = QStringLiteral("Could not open \"%1\".  %2");
         TheDialogs().Message(message.arg(FileName(path), reason));
-        return;
+        return false;
     }
     const bool importing = Importing;
     const QString pageSetupInForce = Globe::PsSettings;
     if (pageSetup == PageSetup::ClearFirst)
         Globe::PsSettings.clear();
+    const DocumentNotifier::Batch oneChange;
     if (!ReadDocumentFile(*bytes)) {
         Globe::PsSettings = pageSetupInForce;
-        return;
+        return false;
     }
     LastSaved = DocumentFile::Utf8Of(*bytes);
     if (!importing)
         Bind(path);
-    SelectFirstGlider();
-    RebuildOrShow();
+    if (taken)
+        taken();
+    Globe::SelectGlider(0);
+    AnnounceAndShow(DocumentChange::Gliders | DocumentChange::CurrentGlider | DocumentChange::File);
+    return true;
 }
 
 // Returns whether the bytes reached the file.
@@ -115,7 +116,7 @@ bool SaveDocumentAs()
     if (path.isEmpty() || !WriteDocumentTo(path))
         return false;
     Bind(path);
-    TheDocumentView().InitializeWindow();
+    TheDocumentNotifier().Announce(DocumentChange::File);
     return true;
 }
 
@@ -135,36 +136,68 @@ bool AskToSave()
     return answer == Dialogs::Answer::Cancel;
 }
 
-}
-
-bool NeedToSave()
+// The save question, asked of the document without what the open tool windows
+// wrote and the user has not accepted; when the caller must stop, they write it
+// again.
+bool AskWithToolChangesWithdrawn()
 {
     DocumentView& view = TheDocumentView();
     view.WithdrawToolChanges();
     const bool stop = AskToSave();
     if (stop)
         view.ReapplyToolChanges();
-    else
-        view.CloseToolWindows();
     return stop;
+}
+
+QString ChooseDocument()
+{
+    return TheDialogs().ChooseOpenFile(FileTypes::All());
+}
+
+// The save question, then the document at the path `choose` gives. The tool
+// windows close only once that document is taken: a command cancelled in its file
+// dialog, or whose file is not taken, leaves them as the user left them.
+void ReplaceDocument(const std::function<QString()>& choose, PageSetup pageSetup)
+{
+    if (AskWithToolChangesWithdrawn())
+        return;
+    DocumentView& view = TheDocumentView();
+    const QString path = choose();
+    if (path.isEmpty() || !TakeDocument(path, pageSetup, [&view] { view.CloseToolWindows(); }))
+        view.ReapplyToolChanges();
+}
+
+}
+
+bool NeedToSave()
+{
+    if (AskWithToolChangesWithdrawn())
+        return true;
+    TheDocumentView().CloseToolWindows();
+    return false;
 }
 
 void NewGliderFile()
 {
     if (NeedToSave())
         return;
+    const DocumentNotifier::Batch oneChange;
     Globe::GList.clear();
     Globe::AddGlider();
     Bind(QString());
     LastSaved = WriteDocumentUtf8();
-    TheDocumentView().InitializeWindow();
+    TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider | DocumentChange::File);
 }
 
 void Open()
 {
-    if (!Importing && NeedToSave())
-        return;
-    const QString path = TheDialogs().ChooseOpenFile(FileTypes::All());
+    ReplaceDocument(ChooseDocument, PageSetup::ClearFirst);
+}
+
+void Import()
+{
+    Importing = true;
+    const QString path = ChooseDocument();
     if (path.isEmpty()) {
         Importing = false;
         return;
@@ -172,19 +205,12 @@ void Open()
     TakeDocument(path, PageSetup::ClearFirst);
 }
 
-void Import()
-{
-    Importing = true;
-    Open();
-}
-
 void DragOpen()
 {
     const QString path = f;
     f = boundFile;
-    if (path.isEmpty() || NeedToSave())
-        return;
-    TakeDocument(path, PageSetup::KeepWhenAbsent);
+    if (!path.isEmpty())
+        ReplaceDocument([&path] { return path; }, PageSetup::KeepWhenAbsent);
 }
 
 void Save()
@@ -203,8 +229,7 @@ void Export()
     if (path.isEmpty())
         return;
     Exporting = true;
-    if (WriteFile(path, WriteDocumentUtf8()))
-        TheDocumentView().InitializeWindow();
+    WriteFile(path, WriteDocumentUtf8());
 }
 
 }

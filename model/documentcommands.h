@@ -4,10 +4,11 @@
 #include <QString>
 
 // The document commands of the File menu and the question whether unsaved changes
-// are to be saved first. They show their dialogs through TheDialogs() and have the
-// main window rebuild or show itself through TheDocumentView(). A command that is
-// cancelled, or whose file cannot be read, written or taken, leaves the document,
-// its file, its saved snapshot and its page setup as they were.
+// are to be saved first. They show their dialogs through TheDialogs(), announce
+// what they change through TheDocumentNotifier(), and have the main window show
+// itself through TheDocumentView(). A command that is cancelled, or whose file
+// cannot be read, written or taken, leaves the document, its file, its saved
+// snapshot, its page setup and the open tool windows as they were.
 namespace File {
 
 extern QString f;          // path of the document's file; empty while it is untitled
@@ -25,7 +26,8 @@ bool NeedToSave();
 
 // A document of one new glider, untitled; the page setup stays.
 void NewGliderFile();
-// Asks the save question, then opens the document the user chooses.
+// Asks the save question, then opens the document the user chooses; the tool
+// windows close only once it is taken.
 void Open();
 // Adds the gliders of the document the user chooses after the document's own; the
 // document keeps its file. No save question.

@@ -7,7 +7,6 @@ class NoView final : public DocumentView {
 public:
     bool IsVisible() override { return false; }
     void Show() override {}
-    void InitializeWindow() override {}
 };
 
 NoView noView;

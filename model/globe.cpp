@@ -1,8 +1,10 @@
 #include "model/globe.h"
 
 #include "model/dialogs.h"
+#include "model/documentnotifier.h"
 #include "numbers/wholenumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Globe {
@@ -21,11 +23,19 @@ int LastIndex()
     return static_cast<int>(GList.size()) - 1;
 }
 
+void MakeCurrent(int index)
+{
+    SelectedGlider = index;
+    Gl = GList[index];
+    if (U)
+        U->SetSystem(Gl->Units);
+}
+
 void AppendAndSelect(std::shared_ptr<Glider> glider)
 {
-    Gl = std::move(glider);
-    GList.push_back(Gl);
-    SelectedGlider = LastIndex();
+    GList.push_back(std::move(glider));
+    MakeCurrent(LastIndex());
+    TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
 }
 
 }
@@ -35,6 +45,14 @@ std::shared_ptr<Glider> GliderAtSelection()
     if (SelectedGlider < 0 || SelectedGlider > LastIndex())
         return nullptr;
     return GList[SelectedGlider];
+}
+
+void SelectGlider(int index, const QObject* origin)
+{
+    if (index < 0 || index > LastIndex() || (index == SelectedGlider && Gl == GList[index]))
+        return;
+    MakeCurrent(index);
+    TheDocumentNotifier().Announce(DocumentChange::CurrentGlider, origin);
 }
 
 void AddGlider()
@@ -54,14 +72,17 @@ void DeleteGlider(int index)
         TheDialogs().Message(QStringLiteral("Cannot delete the only remaining glider."));
     if (GList.size() <= 1) {
         SelectedGlider = -1;
+        TheDocumentNotifier().Announce(DocumentChange::CurrentGlider);
         return;
     }
     // The selection can only name a glider of the list; anything else removes nothing.
     if (index < 0 || index > LastIndex())
         return;
     GList.erase(GList.begin() + index);
-    if (SelectedGlider > LastIndex())
-        SelectedGlider = LastIndex();
+    SelectedGlider = std::min(SelectedGlider, LastIndex());
+    if (SelectedGlider >= 0)
+        MakeCurrent(SelectedGlider);
+    TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
 }
 
 void DuplicateGlider(int index)

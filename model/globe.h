@@ -4,6 +4,8 @@
 #include "model/units.h"
 
 #include <QString>
+
+class QObject;
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,9 +24,16 @@ extern QString Disclaimer;                          // printed on every printout
 // empty, and the selection is -1 for a moment after the last glider was deleted.
 std::shared_ptr<Glider> GliderAtSelection();
 
+// Each of these changes the document and announces the change (documentnotifier.h).
+// Making a glider current puts its unit system in force.
+
+// Makes the glider at that index current; choosing the current one again changes
+// nothing. `origin` is the window that chose it, null for a command.
+void SelectGlider(int index, const QObject* origin = nullptr);
 // Appends "New glider" with its Empty Glider moment and makes it current.
 void AddGlider();
-// Removes that glider unless it is the only one, which is refused with a message.
+// Removes that glider unless it is the only one, which is refused with a message;
+// the glider the selection then names is current.
 void DeleteGlider(int index);
 // Appends "copy of" that glider and makes the copy current.
 void DuplicateGlider(int index);

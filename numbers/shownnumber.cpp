@@ -1,6 +1,10 @@
 #include "numbers/shownnumber.h"
 
 #include "numbers/numberformat.h"
+#include "numbers/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ShownNumber {
 
@@ -58,6 +62,14 @@ QString InRoom(const QString& number, int places, const NumberRoom& room)
     if (!m.plain || m.wholeDigits + places > MostDigits || m.width > room.width)
         return TooLarge();
     return number;
+}
+
+QString AtDecimals(double value, int decimals, const NumberRoom& room)
+{
+    const double unit = std::pow(10.0, -std::clamp(decimals, 0, MostDigits));
+    if (std::abs(value) < unit / 2.0)
+        return InRoom(QStringLiteral("0"), 0, room);
+    return InRoom(NumberText::Write(value), 0, room);
 }
 
 QString Masked(double value, const QString& mask, const NumberRoom& room)

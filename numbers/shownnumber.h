@@ -26,6 +26,11 @@ bool IsTooLarge(const QString& text);
 // room; TooLarge() otherwise.
 QString InRoom(const QString& number, int places, const NumberRoom& room);
 
+// The value's text in its room as InRoom takes it; but a value so small that its
+// digits all lie beyond `decimals` decimals (at most MostDigits) reads as the 0 it
+// is there, not as "too large": the labels of a scale of tiny steps.
+QString AtDecimals(double value, int decimals, const NumberRoom& room);
+
 // The value shaped by the display mask (FormatNumber), in its room.
 QString Masked(double value, const QString& mask, const NumberRoom& room);
 

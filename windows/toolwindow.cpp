@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -61,6 +62,12 @@ ToolWindow::ToolWindow(const QString& title, QSize size, Modality modality)
     m_content->setFixedSize(size);
     m_content->setFont(FixedLayout::DefaultTextFont(m_content->font()));
     layout->activate();
+    // A closed window waits hidden for its deferred delete, and follows nothing.
+    connect(&TheDocumentNotifier(), &DocumentNotifier::Changed, this,
+            [this](DocumentChanges what, const QObject* origin) {
+                if (isVisible())
+                    Event_DocumentChanged(what, origin);
+            });
 }
 
 QWidget* ToolWindow::Content() const
@@ -98,6 +105,11 @@ void ToolWindow::CloseWindow()
 {
     m_closedByButton = true;
     close();
+}
+
+void ToolWindow::CloseForWantOfGlider()
+{
+    QTimer::singleShot(0, this, [this] { CloseWindow(); });
 }
 
 QPoint ToolWindowPosition(const QRect& mainFrame, QSize frame, const QRect& screen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/documentnotifier.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPoint>
@@ -64,6 +66,9 @@ protected:
     virtual void Event_Open() {}
     // Runs each time the window becomes the active window.
     virtual void Event_Activate() {}
+    // Runs at once whenever the document changes, whichever window or command
+    // changed it; `origin` is the window that wrote, null for a command.
+    virtual void Event_DocumentChanged(DocumentChanges, const QObject*) {}
     // Runs however the window closes.
     virtual void Event_Close() {}
     // The window is closed other than by CloseWindow: by the window manager's close
@@ -71,6 +76,9 @@ protected:
     virtual void CloseBox_Action() {}
     // Closes the window for one of its own buttons.
     void CloseWindow();
+    // Closes a window that works on the current glider once the document holds none
+    // it could show, after the change that took it is through.
+    void CloseForWantOfGlider();
 
     // 20 points right of the main window, at its top, moved onto the screen where
     // it would stand off it: call it once the window has its final size.

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(File::f.isEmpty());
         QCOMPARE(Globe::PsSettings, QStringLiteral("A4 portrait\nmargins 10 mm \u00b1 1"));
         QVERIFY(!File::NeedToSave());
-        QCOMPARE(view.rebuilt, 2);
+        // The open and the new document, each one change.
+        QCOMPARE(view.announced, 2);
         QCOMPARE(dialogs.shown, QStringList());
         File::Save();
         QCOMPARE(dialogs.suggested, QStringList{"Untitled"});
@@ -123,7 +124,7 @@ private slots:
         File::NewGliderFile();
         QCOMPARE(Now(), before);
         QCOMPARE(dialogs.shown, QStringList{kSaveQuestion});
-        QCOMPARE(view.rebuilt, 0);
+        QCOMPARE(view.announced, 0);
     }
 
     void openTakesTheFileAndCountsAsSaved()
@@ -144,7 +145,8 @@ private slots:
             QCOMPARE(Globe::Gl, Globe::GList[0]);
             QCOMPARE(Globe::PsSettings, QStringLiteral("A4 portrait\nmargins 10 mm \u00b1 1"));
             QVERIFY(!File::NeedToSave());
-            QCOMPARE(view.rebuilt, visible ? 1 : 0);
+            QCOMPARE(view.announced, 1);
+            QCOMPARE(view.changes, DocumentChange::Gliders | DocumentChange::CurrentGlider | DocumentChange::File);
             QCOMPARE(view.shown, visible ? 0 : 1);
         }
     }
@@ -183,7 +185,7 @@ private slots:
         File::Import();
         QCOMPARE(Now(), before);
         QVERIFY(!File::Importing);
-        QCOMPARE(view.rebuilt + view.shown, 0);
+        QCOMPARE(view.announced + view.shown, 0);
     }
 
     // A file refused or unreadable does not become the document's file: a later save
@@ -270,7 +272,7 @@ private slots:
             QCOMPARE(File::LastSaved, DocumentFile::Encode(DocumentFile::Decode(Bytes(imported))));
             QCOMPARE(Globe::PsSettings, QString());
             QVERIFY(!File::Importing);
-            QCOMPARE(view.rebuilt, 1);
+            QCOMPARE(view.announced, 1);
         }
     }
 
@@ -285,7 +287,8 @@ private slots:
         QCOMPARE(File::f, Path("club.wtr"));
         QCOMPARE(Bytes(File::f), DocumentFile::Encode(File::WriteDocument()));
         QCOMPARE(File::LastSaved, File::WriteDocumentUtf8());
-        QCOMPARE(view.rebuilt, 1);
+        QCOMPARE(view.announced, 1);
+        QCOMPARE(view.changes, DocumentChange::File);
     }
 
     void saveAsKeepsATypedExtension()
@@ -307,7 +310,7 @@ private slots:
         QCOMPARE(dialogs.unexpected, 0);
         QCOMPARE(Bytes(path), DocumentFile::Encode(File::WriteDocument()));
         QVERIFY(!File::NeedToSave());
-        QCOMPARE(view.rebuilt, 0);
+        QCOMPARE(view.announced, 0);
     }
 
     // A cancelled Save As keeps the document's file.
@@ -419,7 +422,7 @@ private slots:
         dialogs.files = {Path("solo")};
         File::Export();
         QCOMPARE(Now(), before);
-        QCOMPARE(view.rebuilt, 1);
+        QCOMPARE(view.announced, 0);
         const QString exported = DocumentFile::Decode(Bytes(Path("solo.wtr")));
         QCOMPARE(File::StringCount(u"Glider", exported), 1);
         QCOMPARE(File::StringCount(u"pagesetup", exported), 0);
@@ -438,7 +441,55 @@ private slots:
         File::Export();
         QCOMPARE(Now(), before);
         QVERIFY(!File::Exporting);
-        QCOMPARE(view.rebuilt, 0);
+        QCOMPARE(view.announced, 0);
+    }
+
+    // The save question sees the document without what the tool windows wrote;
+    // they close only once another document is taken, and otherwise write it again
+    // and stay, with what the user did in them.
+    void toolWindowsCloseOnlyForADocumentTaken_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Open cancelled at the question") << "open" << QList<Answer>{Answer::Cancel} << "" << false;
+        QTest::newRow("Open cancelled in its dialog") << "open" << QList<Answer>{Answer::No} << "" << false;
+        QTest::newRow("Open of a file missing") << "open" << QList<Answer>{Answer::No} << "missing.wtr" << false;
+        QTest::newRow("Open of a damaged file") << "open" << QList<Answer>{Answer::No} << "notes.txt" << false;
+        QTest::newRow("Open of a document") << "open" << QList<Answer>{Answer::No} << "current.wtr" << true;
+        QTest::newRow("Open after saving") << "open" << QList<Answer>{Answer::Yes} << "current.wtr" << true;
+        QTest::newRow("dropped file missing") << "drop" << QList<Answer>{Answer::No} << "missing.wtr" << false;
+        QTest::newRow("dropped document") << "drop" << QList<Answer>{Answer::No} << "current.wtr" << true;
+        QTest::newRow("New") << "new" << QList<Answer>{Answer::No} << "" << true;
+    }
+    void toolWindowsCloseOnlyForADocumentTaken()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QString, file);
+        QFETCH(bool, closed);
+        SavedSample();
+        Globe::Gl->Name = QStringLiteral("unsaved");
+        RecordingView view;
+        ScriptedDialogs dialogs;
+        dialogs.answers = answers;
+        const QString path = file.isEmpty() ? QString() : Copied(file);
+        if (file == QStringLiteral("missing.wtr"))
+            QFile::remove(path);
+        if (command == QStringLiteral("open"))
+            dialogs.files << path;
+        if (command == QStringLiteral("drop"))
+            File::f = path;
+        if (command == QStringLiteral("new"))
+            File::NewGliderFile();
+        else if (command == QStringLiteral("open"))
+            File::Open();
+        else
+            File::DragOpen();
+        QCOMPARE(view.withdrawn, 1);
+        QCOMPARE(view.closed, closed ? 1 : 0);
+        QCOMPARE(view.reapplied, closed ? 0 : 1);
     }
 
     void dragOpenWithoutAFileDoesNothing()

@@ -72,6 +72,7 @@ void EditGliderWindow::RefreshMomentList()
     Listbox1->CloseOpenCell();
     const Glider& glider = *Globe::Gl;
     const QSignalBlocker blocker(Listbox1);
+    m_rowMoments = glider.M;
     Listbox1->setRowCount(0);
     Listbox1->setRowCount(static_cast<int>(glider.M.size()));
     for (int i = 0; i < Listbox1->rowCount(); ++i)
@@ -120,8 +121,7 @@ void EditGliderWindow::GliderPopup_Change()
     const int row = GliderPopup->currentIndex();
     if (row < 0 || row >= static_cast<int>(Globe::GList.size()))
         return;
-    Globe::Gl = Globe::GList[row];
-    Globe::SelectedGlider = row;
+    Globe::SelectGlider(row, this);
     PutMomentIndexInRange(*Globe::Gl);
     RefreshAllValues();
     Listbox1->scrollToTop();

@@ -75,19 +75,19 @@ void EditGliderWindow::BindMomentList()
     Command::Bind(CalcButton, [this] { CalcButton_Action(); });
 }
 
-int EditGliderWindow::RowMomentIndex(int row) const
-{
-    const QTableWidgetItem* cell = Listbox1->item(row, 0);
-    const auto index = cell ? WholeNumber::Truncate(NumberText::Read(cell->text())) : std::nullopt;
-    if (!index || *index < 0 || *index >= static_cast<int>(Globe::Gl->M.size()))
-        return -1;
-    return *index;
-}
-
 std::shared_ptr<Moment> EditGliderWindow::RowMoment(int row) const
 {
-    const int index = RowMomentIndex(row);
-    return index == -1 ? nullptr : Globe::Gl->M[index];
+    if (row < 0 || row >= static_cast<int>(m_rowMoments.size()))
+        return nullptr;
+    return m_rowMoments[static_cast<std::size_t>(row)];
+}
+
+int EditGliderWindow::RowMomentIndex(int row) const
+{
+    const std::shared_ptr<Moment> moment = RowMoment(row);
+    const auto& moments = Globe::Gl->M;
+    const auto it = std::find(moments.begin(), moments.end(), moment);
+    return moment && it != moments.end() ? static_cast<int>(it - moments.begin()) : -1;
 }
 
 void EditGliderWindow::SetCalcCaption()
@@ -143,11 +143,14 @@ void EditGliderWindow::EditMomentCell(int row, int column)
 void EditGliderWindow::Listbox1_CellAction(int row, int column)
 {
     const bool protectedCell = Mom && Mom->Type == 1 && (column == kName || column == kLiquid);
-    if (Mom && !protectedCell) {
+    const bool writes = Mom && !protectedCell;
+    if (writes) {
         const QTableWidgetItem* cell = Listbox1->item(row, column);
         WriteCell(*Mom, column, cell ? cell->text() : QString(), cell && cell->checkState() == Qt::Checked);
     }
     RefreshAllValues();
+    if (writes)
+        Announce(DocumentChange::Moments);
 }
 
 bool EditGliderWindow::Listbox1_KeyDown(int key)
@@ -186,6 +189,7 @@ void EditGliderWindow::BevelButton1_Action()
     Listbox1->setFocus();
     Listbox1->OpenCell(glider.MomentIndex, kName, glider.M.back()->Name);
     Mom = glider.M.back();
+    Announce(DocumentChange::Moments);
 }
 
 void EditGliderWindow::BevelButton3_Action()
@@ -206,6 +210,7 @@ void EditGliderWindow::BevelButton3_Action()
         glider.MomentIndex = last;
     RefreshAllValues();
     Listbox1->setFocus();
+    Announce(DocumentChange::Moments);
 }
 
 void EditGliderWindow::BevelButton5_Action()

@@ -20,9 +20,11 @@ void EditGliderWindow::BindParameterFields()
     BindNumberField(CGAfield, &Glider::CGAftLimit, Units::Length);
     BindNumberField(MaxGrossField, &Glider::MaxGross, Units::Mass);
     Comments->Bind(
-        [](const QString& text) {
-            if (AcceptTypedText(text))
-                Globe::Gl->Description = text;
+        [this](const QString& text) {
+            if (!AcceptTypedText(text))
+                return;
+            Globe::Gl->Description = text;
+            Announce(DocumentChange::GliderValues);
         },
         [this] { RefreshAllValues(); });
     connect(PopupMenu2, &QComboBox::currentIndexChanged, this, [this] { PopupMenu2_Change(); });
@@ -34,9 +36,11 @@ void EditGliderWindow::BindTextField(CommitField* field, QString Glider::*target
 {
     // The popup's rows show the name and contest number, so it is rebuilt first.
     field->Bind(
-        [target](const QString& text) {
-            if (AcceptTypedText(text))
-                (*Globe::Gl).*target = text;
+        [this, target](const QString& text) {
+            if (!AcceptTypedText(text))
+                return;
+            (*Globe::Gl).*target = text;
+            Announce(DocumentChange::GliderValues);
         },
                 [this] {
                     RefreshGliderListPopup();
@@ -46,19 +50,24 @@ void EditGliderWindow::BindTextField(CommitField* field, QString Glider::*target
 
 void EditGliderWindow::BindNumberField(CommitField* field, double Glider::*target, int kind)
 {
-    field->Bind([target, kind](const QString& text) {
+    field->Bind([this, target, kind](const QString& text) {
                     (*Globe::Gl).*target = TypedBaseValue(text, kind);
+                    Announce(DocumentChange::GliderValues);
                 },
                 [this] { RefreshAllValues(); });
 }
 
 void EditGliderWindow::PopupMenu2_Change()
 {
-    // Only the display changes: the model stays in base units.
+    // Only the display changes: the model stays in base units. A refresh that shows
+    // the glider's own system again changes nothing.
+    const bool switched = Globe::Gl->Units != PopupMenu2->currentIndex();
     Globe::Gl->Units = PopupMenu2->currentIndex();
     Globe::U->SetSystem(Globe::Gl->Units);
     SetUnitLabels();
     RefreshAllValues();
+    if (switched)
+        Announce(DocumentChange::Units);
 }
 
 bool EditGliderWindow::PopupMenu2_MouseDown(int, int)
@@ -81,8 +90,11 @@ void EditGliderWindow::noseCheckBox_Action()
             glider.EmptyNoseWeight = 0.0;
         }
         RefreshAllValues();
+        if (answer == Dialogs::Answer::Ok)
+            Announce(DocumentChange::GliderValues);
     } else if (checked && glider.TailDragger) {
         glider.TailDragger = false;
         RefreshAllValues();
+        Announce(DocumentChange::GliderValues);
     }
 }

@@ -63,6 +63,8 @@ EditGliderWindow::EditGliderWindow()
         if (QApplication::activeWindow() == this)
             Event_EnableMenuItems();
     });
+    connect(&TheDocumentNotifier(), &DocumentNotifier::Changed, this,
+            [this](DocumentChanges what, const QObject* origin) { Event_DocumentChanged(what, origin); });
     Tools1 = new Tools(this);
     addToolBar(Qt::TopToolBarArea, Tools1);
     auto* content = new QWidget(this);
@@ -245,6 +247,24 @@ void EditGliderWindow::Event_Open()
 void EditGliderWindow::Event_Activate()
 {
     InitializeWindow();
+}
+
+// What another window or a command changed shows at once; what this window wrote
+// it has shown already.
+void EditGliderWindow::Event_DocumentChanged(DocumentChanges what, const QObject* origin)
+{
+    if (origin == this)
+        return;
+    const DocumentChanges withinTheGlider = DocumentChange::GliderValues | DocumentChange::Moments;
+    if ((what & ~withinTheGlider) || Globe::GList.empty())
+        InitializeWindow();
+    else
+        RefreshAllValues();
+}
+
+void EditGliderWindow::Announce(DocumentChanges what)
+{
+    TheDocumentNotifier().Announce(what, this);
 }
 
 void EditGliderWindow::Event_EnableMenuItems()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controls/alertlist.h"
+#include "model/documentnotifier.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class BarGraph;
 class Glider;
@@ -23,7 +25,8 @@ class Tools;
 
 // The main window: the user picks a glider, edits its parameters and its moments,
 // and reads its CG, CG percent, all-up weight, wing loading and alerts. It keeps no
-// copy of the model and rebuilds every display from it on each activation.
+// copy of the model: it rebuilds every display from it on each activation and
+// follows every change another window or a command announces, as it happens.
 class EditGliderWindow : public QMainWindow {
     Q_OBJECT
 
@@ -47,6 +50,7 @@ public:
     void Event_Activate();
     void Event_Close(QCloseEvent* event);
     void Event_EnableMenuItems();
+    void Event_DocumentChanged(DocumentChanges what, const QObject* origin);
 
     void Tools1_Action(QAction* item);
     void GliderPopup_Change();
@@ -139,13 +143,18 @@ private:
     void BindTextField(CommitField* field, QString Glider::*target);
     void FillMomentRow(int row, const Moment& moment, int index);
     void BindMomentList();
-    // The moment a row shows, found through its hidden index cell; -1 or null for none.
-    int RowMomentIndex(int row) const;
+    // The moment a row shows, and its index in the glider's list; null or -1 for none.
     std::shared_ptr<Moment> RowMoment(int row) const;
+    int RowMomentIndex(int row) const;
+    // Tells the other windows what this one wrote into the document.
+    void Announce(DocumentChanges what);
     void MakeRowCurrent(int row);
     void SetCalcCaption();
 
     GliderListModel* m_gliderRows = nullptr;
+    // The moments the list's rows show, in row order: a row names its moment by
+    // identity, whatever has changed in the glider's list since it was filled.
+    std::vector<std::shared_ptr<Moment>> m_rowMoments;
 };
 
 // The one main window, created and shown when none exists; it is built from the

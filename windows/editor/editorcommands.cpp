@@ -1,7 +1,6 @@
 #include "windows/editor/editorcommands.h"
 
 #include "model/globe.h"
-#include "windows/editor/editgliderwindow.h"
 #include "windows/graphs/graphwindow.h"
 #include "windows/solver/solverwindow.h"
 #include "windows/wheels/quickcgwindow.h"
@@ -24,23 +23,18 @@ bool HasCurrentGlider()
 void AddGlider()
 {
     Globe::AddGlider();
-    EditGliderWindow()->InitializeWindow();
 }
 
 void DeleteGlider()
 {
-    if (!HasCurrentGlider())
-        return;
-    Globe::DeleteGlider(Globe::SelectedGlider);
-    EditGliderWindow()->InitializeWindow();
+    if (HasCurrentGlider())
+        Globe::DeleteGlider(Globe::SelectedGlider);
 }
 
 void DuplicateGlider()
 {
-    if (!HasCurrentGlider())
-        return;
-    Globe::DuplicateGlider(Globe::SelectedGlider);
-    EditGliderWindow()->InitializeWindow();
+    if (HasCurrentGlider())
+        Globe::DuplicateGlider(Globe::SelectedGlider);
 }
 
 void ShowQuickCG()

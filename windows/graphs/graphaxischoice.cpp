@@ -1,12 +1,15 @@
 // The two axis pop-ups. A moment row carries the moment's index in the glider's
-// list as its tag, and a choice survives a rebuild by that index: the lists leave out
-// the other axis's moment, so a row's position says nothing about its moment.
+// list as its tag, and the lists leave out the other axis's moment, so a row's
+// position says nothing about its moment. A choice survives a rebuild by the
+// moment's identity: another moment deleted before it, or the list reordered, does
+// not move the choice to whatever moment now has its index.
 #include "windows/graphs/graphwindow.h"
 
 #include "controls/graph.h"
 #include "model/globe.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace {
 
@@ -55,27 +58,42 @@ int ChosenMoment(const QComboBox* popup, int firstMomentRow, const Glider& glide
 
 }
 
+int GraphWindow::KeptMoment(const QComboBox* popup, int firstMomentRow) const
+{
+    const int row = popup->currentIndex();
+    if (row < firstMomentRow)
+        return -1;
+    const int tag = TagOf(popup, row);
+    const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
+    if (!glider || tag < 0 || tag >= static_cast<int>(m_listed.size()))
+        return kGone;
+    const auto at = std::find(glider->M.begin(), glider->M.end(), m_listed[static_cast<std::size_t>(tag)]);
+    return at == glider->M.end() ? kGone : static_cast<int>(at - glider->M.begin());
+}
+
+// A moment no longer there gives way to the CG.
 void GraphWindow::BuildYPopup()
 {
     const int r = PopupY->currentIndex();
-    const int t = r >= kFirstYMomentRow ? TagOf(PopupY, r) : -1;
+    const int kept = KeptMoment(PopupY, kFirstYMomentRow);
     const int other = PopupX->currentIndex() == -1 ? -1 : TagOf(PopupX, PopupX->currentIndex());
     PopupY->clear();
     PopupY->addItem(QStringLiteral("Center of Gravity"));
     PopupY->addItem(QStringLiteral("Wing Loading"));
     PopupY->insertSeparator(PopupY->count());
-    const int n = AddMomentRows(PopupY, other, t);
+    const int n = AddMomentRows(PopupY, other, kept);
     PopupY->setCurrentIndex(r < kFirstYMomentRow ? r : n);
 }
 
+// A moment no longer there gives way to the first one listed. The vertical list is
+// not rebuilt yet: its choice is found by identity too.
 void GraphWindow::BuildXPopup()
 {
-    const int t = PopupX->currentIndex() == -1 ? -1 : TagOf(PopupX, PopupX->currentIndex());
-    const int yRow = PopupY->currentIndex();
-    const int other = yRow >= kFirstYMomentRow ? TagOf(PopupY, yRow) : -1;
+    const int kept = KeptMoment(PopupX, 0);
+    const int other = KeptMoment(PopupY, kFirstYMomentRow);
     PopupX->clear();
-    const int n = AddMomentRows(PopupX, other, t);
-    PopupX->setCurrentIndex(t == -1 ? -1 : n);
+    const int n = AddMomentRows(PopupX, other, kept);
+    PopupX->setCurrentIndex(kept == -1 ? -1 : n);
 }
 
 int GraphWindow::XMoment(const Glider& glider) const

@@ -73,8 +73,8 @@ int GraphWindow::PlotXAxis(const Glider& glider)
     const Moment& moment = *glider.M[static_cast<std::size_t>(x)];
     const Units& u = *Globe::U;
     const int kind = ValueText::MassKind(moment);
-    XUnitsText->setText(u.UAbbr(kind));
-    XValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*XValue)));
+    ShowValue(XValue, XUnitsText, ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*XValue)),
+              u.UAbbr(kind));
     Graph1->XTitle = Titled(moment.Name, kind);
     // Without limits of its own the moment may weigh up to the gross weight.
     const double min = moment.MinMass;
@@ -104,8 +104,8 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotCGAxis(const Glider& glider)
 {
     const Units& u = *Globe::U;
     const YAxis axis{kCGRow, glider.CGForwardLimit, glider.CGAftLimit, Units::Length};
-    YUnitsText->setText(u.UAbbr(Units::Length));
-    YValue->setText(ValueText::CG(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
+    ShowValue(YValue, YUnitsText, ValueText::CG(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)),
+              u.UAbbr(Units::Length));
     Graph1->YMin = u.ConvFromBase(axis.min, Units::Length);
     Graph1->YMax = u.ConvFromBase(axis.max, Units::Length);
     Graph1->YTitle = Titled(QStringLiteral("Center of Gravity"), Units::Length);
@@ -124,9 +124,9 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotWingLoadingAxis(const Glider&
     }
     const Units& u = *Globe::U;
     const YAxis axis{kWingLoadingRow, 0.0, glider.MaxGross / glider.WingArea, Units::WingLoading};
-    YUnitsText->setText(u.UAbbr(Units::WingLoading));
     // Already in display units and cut at the second decimal, as the main window shows it.
-    YValue->setText(ValueText::WingLoading(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
+    ShowValue(YValue, YUnitsText, ValueText::WingLoading(glider, u, kPlaces, PlaceRoom::OfLabel(*YValue)),
+              u.UAbbr(Units::WingLoading));
     Graph1->YMin = u.ConvFromBase(axis.min, Units::WingLoading);
     Graph1->YMax = u.ConvFromBase(axis.max, Units::WingLoading);
     Graph1->YTitle = Titled(QStringLiteral("Wing Loading"), Units::WingLoading);
@@ -148,8 +148,8 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotMomentAxis(const Glider& glid
     const int kind = ValueText::MassKind(moment);
     const YAxis axis{PopupY->currentIndex(), limited ? moment.MinMass : 0.0,
                      limited ? moment.MaxMass : glider.MaxGross, kind};
-    YUnitsText->setText(u.UAbbr(kind));
-    YValue->setText(ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*YValue)));
+    ShowValue(YValue, YUnitsText, ValueText::Rounded(moment.Mass, kind, u, kPlaces, PlaceRoom::OfLabel(*YValue)),
+              u.UAbbr(kind));
     Context.FixedCG = glider.CG();
     Graph1->YMin = u.ConvFromBase(axis.min, kind);
     Graph1->YMax = u.ConvFromBase(axis.max, kind);
@@ -163,8 +163,19 @@ std::optional<GraphWindow::YAxis> GraphWindow::PlotMomentAxis(const Glider& glid
 
 void GraphWindow::NoRange(QComboBox* popup, const QString& message)
 {
-    TheDialogs().Message(message);
+    if (!m_rebuilding)
+        TheDialogs().Message(message);
     popup->setCurrentIndex(-1);
+    (popup == PopupX ? Graph1->XTitle : Graph1->YTitle).clear();
+    Graph1->GraphTitle.clear();
+    Graph1->ClearAllLines();
+    Graph1->ClearAllPoints();
+}
+
+void GraphWindow::ShowValue(QLabel* value, QLabel* unit, const QString& text, const QString& unitText)
+{
+    value->setText(text);
+    unit->setText(ShownNumber::IsTooLarge(text) ? QString() : unitText);
 }
 
 QString GraphWindow::CurveTitle(const Glider& glider, int x, const YAxis& axis) const

@@ -3,6 +3,7 @@
 #include "controls/command.h"
 #include "controls/fixedlayout.h"
 #include "controls/graph.h"
+#include "model/globe.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -185,6 +186,11 @@ void GraphWindow::Event_Activate()
     RebuildPopups();
 }
 
+void GraphWindow::Event_DocumentChanged(DocumentChanges, const QObject*)
+{
+    RebuildPopups();
+}
+
 void GraphWindow::PopupX_MouseEnter()
 {
     RebuildPopups();
@@ -209,6 +215,8 @@ void GraphWindow::RebuildPopups()
         BuildXPopup();
         BuildYPopup();
     }
+    const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
+    m_listed = glider ? glider->M : std::vector<std::shared_ptr<Moment>>{};
     if (PopupX->currentIndex() != -1 || PopupY->currentIndex() != -1) {
         Plot();
         Graph1->update();

@@ -5,10 +5,13 @@
 
 #include <QList>
 #include <QRect>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Glider;
 class Graph;
+class Moment;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +22,8 @@ class QPushButton;
 // horizontal axis must have for every value of the quantity chosen on the vertical
 // axis (the CG, the wing loading or another moment's mass), with a red dot at the
 // loading as it stands. It reads the glider and never changes it, so it may stay
-// open beside the main window and follows the glider whenever it is activated.
+// open beside the other windows, and follows every change to the document as it
+// happens, keeping each axis's moment by identity.
 class GraphWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -33,6 +37,7 @@ public:
     void PushButton2_Action();
     void PrintButton_Action();
     void Event_Activate() override;
+    void Event_DocumentChanged(DocumentChanges what, const QObject* origin) override;
 
     // The mass solvers on the current glider, all in base units; VaryMass works on
     // this window's Context. Nothing where no mass of moment i answers.
@@ -41,6 +46,8 @@ public:
     std::optional<double> VaryMass(double x, int i) const;
 
     void Plot();
+    // Rebuild one pop-up each, keeping its choice; the two run as a pair,
+    // BuildXPopup first.
     void BuildYPopup();
     void BuildXPopup();
 
@@ -97,6 +104,11 @@ private:
     // names no moment, or a tag past the end of the glider's moments.
     int XMoment(const Glider& glider) const;
     int YMoment(const Glider& glider) const;
+    // Where the moment a pop-up's chosen row named when its rows were listed stands
+    // in the current glider's list now: -1 for no moment chosen, kGone for one no
+    // longer there.
+    int KeptMoment(const QComboBox* popup, int firstMomentRow) const;
+    static constexpr int kGone = -2;
     // The vertical quantity as the curve walks it.
     struct YAxis {
         int row = 0;       // the chosen row of PopupY
@@ -114,10 +126,19 @@ private:
     QString CurveTitle(const Glider& glider, int x, const YAxis& axis) const;
     void PlotCurve(const Glider& glider, int x, const YAxis& axis);
     std::optional<double> Solve(int yRow, double y, int x) const;
+    // The axis has no choice after it: no title of its quantity stays, nor a curve
+    // or title of the graph it no longer makes.
     void NoRange(QComboBox* popup, const QString& message);
+    // The value of the current loading with its unit; "too large" stands alone.
+    static void ShowValue(QLabel* value, QLabel* unit, const QString& text, const QString& unitText);
 
     QList<Anchored> m_anchored;
+    // A rebuild follows the document and messages no one: only the user's own
+    // choice of a quantity without a range is answered with a message.
     bool m_rebuilding = false;
+    // The glider's moments as the pop-ups' rows were listed: a row's tag is an
+    // index into this list.
+    std::vector<std::shared_ptr<Moment>> m_listed;
 };
 
 // The one graph window, built when none is open.

@@ -2,6 +2,7 @@
 
 #include "controls/command.h"
 #include "controls/fixedlayout.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "windows/moments/presetmomentlists.h"
 
@@ -80,6 +81,7 @@ void AddMomentsWindow::PushButton1_Action()
             glider.AddMoment(item->text());
     }
     glider.MomentIndex = first;
+    TheDocumentNotifier().Announce(DocumentChange::Moments, this);
     FocusMomentsList();
     CloseWindow();
 }

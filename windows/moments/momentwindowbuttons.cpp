@@ -4,6 +4,7 @@
 
 #include "controls/placeroom.h"
 #include "model/dialogs.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "numbers/shownnumber.h"
 #include "rules/valuetext.h"
@@ -26,6 +27,7 @@ void MomentWindow::PushButton1_Action()
     const MomentCalculation::Wheels with{LoadedNoseWeight, LoadedMainWeight, LoadedTailWeight};
     const MomentCalculation::Result result = MomentCalculation::Calculate(*m_glider, *m_moment, arms, without, with);
     if (result.outcome == MomentCalculation::Outcome::Solved) {
+        TheDocumentNotifier().Announce(DocumentChange::Moments | DocumentChange::GliderValues, this);
         SaveButton->setEnabled(true);
         SaveButton->setDefault(true);
     } else {
@@ -71,6 +73,7 @@ void MomentWindow::PushButton2_Action()
 void MomentWindow::UndoValues()
 {
     m_snapshot.Restore(*m_glider, *m_moment);
+    TheDocumentNotifier().Announce(DocumentChange::Moments | DocumentChange::GliderValues, this);
 }
 
 void MomentWindow::CloseBox_Action()

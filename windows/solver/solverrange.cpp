@@ -3,6 +3,7 @@
 #include "windows/solver/solverwindow.h"
 
 #include "controls/commitfield.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 
 #include <QCheckBox>
@@ -24,19 +25,26 @@ void MoveSlider(QSlider* slider, int position, const std::function<void()>& appl
 
 }
 
-// With no quantity chosen there is no range to narrow or to give back.
+// With no quantity chosen the range is empty: no position is free of warnings, and
+// there is no range to give back.
 void SolverWindow::Limiter_Action()
 {
-    if (PopupVary->currentIndex() < 0 || GliderChanged())
+    if (GliderChanged())
         return;
-    if (Limiter->isChecked())
+    const bool chosen = PopupVary->currentIndex() >= 0;
+    if (Limiter->isChecked() && chosen)
         SetLimitedRange();
-    else
+    else if (Limiter->isChecked())
+        NoWarningFreeRange();
+    else if (chosen)
         RestoreFullRange();
 }
 
+// The masses of every position tried are one change to the other windows: the one
+// the scan leaves.
 void SolverWindow::SetLimitedRange()
 {
+    const DocumentNotifier::Batch oneChange;
     LastSliderMax = SliderMax;
     LastSliderMin = SliderMin;
     const double start = GetSliderAsBase();
@@ -70,6 +78,11 @@ void SolverWindow::SetLimitedRange()
         ShowVariedValue(Globe::U->ConvFromBase(start, VaryUnits));
         return;
     }
+    NoWarningFreeRange();
+}
+
+void SolverWindow::NoWarningFreeRange()
+{
     ShowOwnMessage(QStringLiteral("All values of the slider have a warning.  Original full range will be used."));
     Limiter->setChecked(false);
 }

@@ -68,6 +68,7 @@ void SolverWindow::ApplyPosition()
             m_written.Write(m_glider, variedMoment, x);
         result->setText(
             ValueText::Rounded(*mass, ValueText::MassKind(*solved), units, kPlaces, PlaceRoom::OfLabel(*result)));
+        AnnounceMasses();
     } else {
         result->clear();
         m_noAnswer = true;

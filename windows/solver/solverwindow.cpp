@@ -6,6 +6,7 @@
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
 #include "controls/indicator.h"
+#include "controls/pendingentry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -208,11 +209,14 @@ bool SolverWindow::event(QEvent* event)
     return ToolWindow::event(event);
 }
 
-// The wheel reaches a window that is not active, and its menu bar's commands leave
-// it active: input that finds the window's glider changed since step 1 does nothing
-// until the next activation starts at step 1 again.
+// The wheel reaches a window that is not active. Like a command it first commits
+// what is being typed in the window in front, whose change, made elsewhere, starts
+// this one again at step 1. Input that finds the window's glider changed since
+// step 1 does nothing.
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsInput(event) && !isActiveWindow())
+        CommitPendingEntry();
     if (IsInput(event) && GliderChanged())
         return true;
     if (event->type() == QEvent::MouseButtonPress) {

@@ -23,8 +23,10 @@ class QTableWidget;
 // The solver: the user varies the CG, the wing loading or one moment's mass with a
 // slider (or a typed value) while the mass another chosen moment must have is solved
 // and written into the glider at every step. It works on the glider that was
-// current when it last started at step 1, which each activation does. It remembers
+// current when it last started at step 1, which each activation does, and so does
+// every change to the document that the window did not make itself. It remembers
 // every mass it wrote, which Cancel, closing and Undo put back; Save keeps them.
+// The other windows hear of every mass it writes or puts back as it does.
 class SolverWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -44,6 +46,7 @@ public:
     void ResetButton_Action();
     void Indicator1_Open();
     void Event_Activate() override;
+    void Event_DocumentChanged(DocumentChanges what, const QObject* origin) override;
     void RefreshSolverPopups();
     double GetSliderAsBase() const;
     int SetSliderFromBase(double value) const;
@@ -128,6 +131,9 @@ private:
     bool PositionRaisesWarning() const;
     void ApplyTypedValue(bool limitToRange);
     void ShowOwnMessage(const QString& text);
+    void NoWarningFreeRange();
+    // Tells the other windows that masses the window wrote or put back have changed.
+    void AnnounceMasses();
 
     // The glider the window works on, and its moments and unit system when the
     // window took it: once another glider is current or these changed, the choices

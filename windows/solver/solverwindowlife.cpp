@@ -9,6 +9,7 @@
 #include "controls/indicator.h"
 #include "controls/placeroom.h"
 #include "model/dialogs.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "numbers/wholenumber.h"
 #include "rules/loadingrules.h"
@@ -47,6 +48,25 @@ void SolverWindow::Event_Activate()
         return;
     SaveSolverChanges = false;
     StartAtStep1();
+}
+
+// A change the window did not make leaves its choices, its range and its indexes
+// naming nothing sure: it starts again, as an activation does. After its own
+// writes it goes on.
+void SolverWindow::Event_DocumentChanged(DocumentChanges, const QObject* origin)
+{
+    if (origin == this)
+        return;
+    if (!Globe::GliderAtSelection()) {
+        CloseForWantOfGlider();
+        return;
+    }
+    StartAtStep1();
+}
+
+void SolverWindow::AnnounceMasses()
+{
+    TheDocumentNotifier().Announce(DocumentChange::Moments, this);
 }
 
 // Step 1 on the glider current now: no choice, no range, no value and no result, so
@@ -111,19 +131,23 @@ void SolverWindow::ResetButton_Action()
 
 void SolverWindow::Event_Close()
 {
-    if (!SaveSolverChanges)
+    if (!SaveSolverChanges) {
         m_written.Withdraw();
+        AnnounceMasses();
+    }
     FocusMomentsList();
 }
 
 void SolverWindow::WithdrawUnaccepted()
 {
     m_written.Withdraw();
+    AnnounceMasses();
 }
 
 void SolverWindow::ReapplyUnaccepted()
 {
     m_written.Reapply();
+    AnnounceMasses();
 }
 
 // Takes back the masses the window wrote, wherever they still stand as it wrote
@@ -132,6 +156,7 @@ void SolverWindow::undo()
 {
     m_written.Withdraw();
     StartAtStep1();
+    AnnounceMasses();
 }
 
 // The message box takes the activation away; giving it back is no new start.

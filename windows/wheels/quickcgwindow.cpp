@@ -4,6 +4,7 @@
 #include "controls/command.h"
 #include "controls/commitfield.h"
 #include "controls/fixedlayout.h"
+#include "controls/headingtext.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
@@ -135,12 +136,19 @@ void QuickCGWindow::RefreshAllValues()
     update();
 }
 
-void QuickCGWindow::Event_Activate()
+void QuickCGWindow::Event_DocumentChanged(DocumentChanges, const QObject*)
 {
-    if (ShownOf(Globe::GliderAtSelection()) == m_shown)
-        return;
-    // What was typed is committed already, in the units beside it: a field commits
-    // as the window loses the focus.
+    const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
+    if (ShownOf(glider) != m_shown)
+        Refill();
+    else if (glider)
+        ShowHeading(*Name, WheelTexts::GliderName(*glider));
+}
+
+// What was typed is committed already, in the units beside it: every command and
+// every window that writes commits the entry first.
+void QuickCGWindow::Refill()
+{
     RefreshAllValues();
     ShowWeights();
     ClearAnswers();
@@ -185,7 +193,7 @@ void QuickCGWindow::ShowLayout(bool tailDragger)
 void QuickCGWindow::FillFromGlider(const Glider& glider)
 {
     m_units = *Globe::U;
-    Name->setText(WheelTexts::GliderName(glider));
+    ShowHeading(*Name, WheelTexts::GliderName(glider));
     // Shown in full through the mask; an arm left untouched keeps its stored value.
     for (const auto& [field, property, stored] :
          {std::tuple{Nosefield, &NoseArm, glider.NoseWheelArm}, std::tuple{MainField, &MainArm, glider.MainWheelArm},

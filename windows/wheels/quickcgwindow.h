@@ -18,8 +18,9 @@ class QPushButton;
 // three wheels and the arms of those wheels, and shows where that CG lies in the
 // current glider's CG range. It starts from the current glider's name and arms but
 // works on its own values only: nothing it does reaches the glider or the document.
-// When it is next activated after the current glider, its units or its CG limits
-// changed, it fills itself afresh from the glider now current, keeping the weights.
+// As soon as the current glider, its units, its CG limits or its layout change,
+// whichever window changed them, it fills itself afresh from the glider now
+// current, keeping the weights; a new name shows in its heading at once.
 class QuickCGWindow final : public WeighingWindow {
     Q_OBJECT
 
@@ -64,7 +65,7 @@ public:
 
 protected:
     void Event_Open() override;
-    void Event_Activate() override;
+    void Event_DocumentChanged(DocumentChanges what, const QObject* origin) override;
 
 private:
     // What the window was filled from: the glider named in its heading (null for
@@ -89,6 +90,7 @@ private:
     void ShowLayout(bool tailDragger);
     void FillFromGlider(const Glider& glider);
     void FillForAnyGlider();
+    void Refill();
     // The weights kept through a refill, in the units now shown.
     void ShowWeights();
     void ClearAnswers();

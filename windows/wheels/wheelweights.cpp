@@ -52,7 +52,7 @@ void WheelWindow::ShowCG(std::optional<double> cg)
         BarGraph1->Value(0);
         return;
     }
-    const Glider& glider = *m_basis.glider;
+    const Glider& glider = *m_glider;
     const double percent = LoadingRules::CGpercent(*cg, glider.CGForwardLimit, glider.CGAftLimit);
     CofG->setText(WheelTexts::WithPercent(*cg, percent, *Globe::U, PlaceRoom::OfLabel(*CofG)));
     BarGraph1->Value(WheelTexts::BarValue(percent));
@@ -62,7 +62,7 @@ void WheelWindow::ShowCG(std::optional<double> cg)
 // cleared. A glider without a nose wheel cannot rest on one.
 void WheelWindow::ShowWheelLoads(double mass, double moment, double cg)
 {
-    const Glider& glider = *m_basis.glider;
+    const Glider& glider = *m_glider;
     const LoadingRules::WheelLoads loads =
         LoadingRules::WheelLoadSplit(mass, moment, cg, LoadingRules::WheelArmsOf(glider));
     const bool onTail = loads.side == LoadingRules::WheelLoads::Side::Tail;

@@ -4,6 +4,7 @@
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
+#include "controls/headingtext.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
 #include "numbers/numbertext.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -144,19 +146,26 @@ void WheelWindow::InitializeWindow()
 // given moments unticked.
 void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<std::shared_ptr<Moment>>& leftOut)
 {
-    m_basis = BasisOf(shown);
+    m_glider = shown;
     const Glider& glider = *shown;
     ShowLayout(glider.TailDragger);
     SetUnitLabels();
+    // The list is filled afresh; the user's place in it stays.
+    const std::shared_ptr<Moment> selected = RowMoment(Listbox1->currentRow());
+    const int scrolled = Listbox1->verticalScrollBar()->value();
     RefreshMomentList();
     {
         const QSignalBlocker blocker(Listbox1);
-        for (int row = 0; row < Listbox1->rowCount(); ++row)
+        for (int row = 0; row < Listbox1->rowCount(); ++row) {
             if (std::ranges::find(leftOut, RowMoment(row)) != leftOut.end())
                 Listbox1->item(row, 1)->setCheckState(Qt::Unchecked);
+            if (selected && RowMoment(row) == selected)
+                Listbox1->selectRow(row);
+        }
     }
+    Listbox1->verticalScrollBar()->setValue(scrolled);
     CalculateWeights();
-    Name->setText(WheelTexts::GliderName(glider));
+    ShowHeading(*Name, WheelTexts::GliderName(glider));
     const Units& u = *Globe::U;
     for (const auto& [field,
          arm] : {std::pair{Nosefield, glider.NoseWheelArm}, std::pair{MainField, glider.MainWheelArm},
@@ -181,7 +190,8 @@ void WheelWindow::SetUnitLabels()
 void WheelWindow::RefreshMomentList()
 {
     const QSignalBlocker blocker(Listbox1);
-    const auto& moments = m_basis.glider->M;
+    m_rowMoments = m_glider->M;
+    const auto& moments = m_rowMoments;
     const Units& u = *Globe::U;
     const RoomBeside massRoom = PlaceRoom::OfColumn(*Listbox1, 2);
     Listbox1->setRowCount(0);
@@ -200,14 +210,9 @@ void WheelWindow::RefreshMomentList()
 
 std::shared_ptr<Moment> WheelWindow::RowMoment(int row) const
 {
-    const QTableWidgetItem* index = Listbox1->item(row, 0);
-    if (!index)
+    if (row < 0 || row >= static_cast<int>(m_rowMoments.size()))
         return nullptr;
-    const auto& moments = m_basis.glider->M;
-    const double i = NumberText::Read(index->text());
-    if (i < 0 || i >= static_cast<double>(moments.size()))
-        return nullptr;
-    return moments[static_cast<std::size_t>(i)];
+    return m_rowMoments[static_cast<std::size_t>(row)];
 }
 
 void WheelWindow::Listbox1_CellAction(int, int)
@@ -287,23 +292,6 @@ bool WheelWindow::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-WheelWindow::Basis WheelWindow::BasisOf(const std::shared_ptr<Glider>& glider)
-{
-    Basis basis{glider, glider->M, {}};
-    const auto number = [&basis](double value) { basis.texts << NumberText::Write(value); };
-    basis.texts << glider->Name << glider->CallSign << Globe::U->UAbbr(Units::Length);
-    number(glider->TailDragger ? 1.0 : 0.0);
-    for (double value : {glider->NoseWheelArm, glider->MainWheelArm, glider->TailWheelArm, glider->CGForwardLimit,
-                         glider->CGAftLimit})
-        number(value);
-    for (const auto& moment : glider->M) {
-        basis.texts << moment->Name;
-        number(moment->Mass);
-        number(moment->Arm);
-    }
-    return basis;
-}
-
 std::vector<std::shared_ptr<Moment>> WheelWindow::UntickedMoments() const
 {
     std::vector<std::shared_ptr<Moment>> unticked;
@@ -314,17 +302,14 @@ std::vector<std::shared_ptr<Moment>> WheelWindow::UntickedMoments() const
     return unticked;
 }
 
-void WheelWindow::Event_Activate()
+void WheelWindow::Event_DocumentChanged(DocumentChanges, const QObject*)
 {
     const std::shared_ptr<Glider> current = Globe::GliderAtSelection();
     if (!current) {
-        // The document holds no glider the window could show.
-        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+        CloseForWantOfGlider();
         return;
     }
-    if (BasisOf(current) == m_basis)
-        return;
-    Fill(current, current == m_basis.glider ? UntickedMoments() : std::vector<std::shared_ptr<Moment>>{});
+    Fill(current, current == m_glider ? UntickedMoments() : std::vector<std::shared_ptr<Moment>>{});
 }
 
 class WheelWindow* WheelWindow()

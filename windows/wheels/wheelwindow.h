@@ -2,7 +2,6 @@
 
 #include "windows/toolwindow.h"
 
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,9 +18,9 @@ class QTableWidget;
 // Shows how the current loading rests on the wheels: the user ticks the moments to
 // count, and the window shows their CG with its percent of the CG range, and the
 // load on the main wheel and on the tail or nose wheel. It never changes the glider.
-// The main window stays usable meanwhile; when the glider or its moments change
-// there, the window rebuilds itself as it is next activated, keeping the ticks of
-// the moments that are still there.
+// The other windows stay usable meanwhile; whenever the document changes, whichever
+// window changed it, the window rebuilds itself at once on the glider now current,
+// keeping the tick of every moment it still lists.
 class WheelWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -40,7 +39,7 @@ public:
     void ArmField_KeyDown(int key);
     void ArmField_GotFocus(QLineEdit* field);
     void ArmField_LostFocus();
-    void Event_Activate() override;
+    void Event_DocumentChanged(DocumentChanges what, const QObject* origin) override;
 
     QTableWidget* Listbox1;
     QPushButton* BevelButton1;
@@ -73,16 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the window shows of the model: when it differs from the model's, the
-    // window is out of step.
-    struct Basis {
-        std::shared_ptr<Glider> glider;
-        std::vector<std::shared_ptr<Moment>> moments;
-        QStringList texts;
-        bool operator==(const Basis&) const = default;
-    };
-    static Basis BasisOf(const std::shared_ptr<Glider>& glider);
-
     void CreateList();
     void CreateArms();
     void CreateResults();
@@ -91,12 +80,15 @@ private:
     void Fill(const std::shared_ptr<Glider>& shown, const std::vector<std::shared_ptr<Moment>>& leftOut);
     void SetTicks(Qt::CheckState state);
     std::vector<std::shared_ptr<Moment>> UntickedMoments() const;
-    // The moment a row names, or null when its index names none of the glider's.
+    // The moment a row shows; null for a row past the list's end.
     std::shared_ptr<Moment> RowMoment(int row) const;
     void ShowCG(std::optional<double> cg);
     void ShowWheelLoads(double mass, double moment, double cg);
 
-    Basis m_basis;
+    // The glider the window shows, and the moments its rows show, in row order: a
+    // row names its moment by identity, never by its place in the glider's list.
+    std::shared_ptr<Glider> m_glider;
+    std::vector<std::shared_ptr<Moment>> m_rowMoments;
 };
 
 // The one wheel-loads window, built and opened on the current glider when none is

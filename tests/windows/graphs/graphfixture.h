@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "controls/graph.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "support/openwindow.h"
 #include "support/startdocument.h"
@@ -44,13 +45,21 @@ inline std::shared_ptr<Glider> WorkedGlider()
     return glider;
 }
 
-// Makes the glider the document's only one, current, and shown in the main window.
+// Makes the glider the document's only one and current, as opening a document
+// does: every window follows.
 inline void MakeCurrent(const std::shared_ptr<Glider>& glider)
 {
     Globe::GList = {glider};
     Globe::SelectedGlider = 0;
     Globe::Gl = glider;
-    EditGliderWindow()->InitializeWindow();
+    TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
+}
+
+// Tells the windows of a change made to the glider's moments, as a window that
+// writes them does.
+inline void AnnounceMoments()
+{
+    TheDocumentNotifier().Announce(DocumentChange::Moments);
 }
 
 // A new document whose glider is the worked one, and the graph window opened on it

@@ -265,9 +265,11 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
     }
 
-    // A choice names its moment by index: it follows that index when the glider
-    // changes, and falls back to the first row when the index is gone.
-    void choicesSurviveRebuildsByIndex_data()
+    // A choice names its moment by identity: it stays with that moment whatever is
+    // deleted before it, and falls back to the first row when the moment is gone,
+    // as it is once another glider is current. The window follows at once, with
+    // another window in front.
+    void choicesFollowTheirMoments_data()
     {
         QTest::addColumn<QString>("y");
         QTest::addColumn<QString>("x");
@@ -275,17 +277,19 @@ private slots:
         QTest::addColumn<QString>("yAfter");
         QTest::addColumn<QString>("xAfter");
         QTest::newRow("a moment before the X moment deleted") << "Center of Gravity" << "Tail tank" << "delete pilot"
-                                                              << "Center of Gravity" << "Wing tank";
-        QTest::newRow("the X moment's index gone") << "Center of Gravity" << "Wing tank" << "delete last"
-                                                   << "Center of Gravity" << "Empty Glider";
-        QTest::newRow("the Y moment's index gone") << "Wing tank" << "Ballast" << "delete last" << "Center of Gravity"
-                                                   << "Ballast";
+                                                              << "Center of Gravity" << "Tail tank";
+        QTest::newRow("a moment before the Y moment deleted") << "Wing tank" << "Ballast" << "delete pilot"
+                                                              << "Wing tank" << "Ballast";
+        QTest::newRow("the X moment deleted") << "Center of Gravity" << "Wing tank" << "delete last"
+                                              << "Center of Gravity" << "Empty Glider";
+        QTest::newRow("the Y moment deleted") << "Wing tank" << "Ballast" << "delete last" << "Center of Gravity"
+                                              << "Ballast";
         QTest::newRow("wing loading always survives") << "Wing Loading" << "Ballast" << "delete pilot"
-                                                      << "Wing Loading" << "Tail tank";
-        QTest::newRow("another glider current") << "Pilot" << "Ballast" << "other glider" << "Second"
-                                                << "Third";
+                                                      << "Wing Loading" << "Ballast";
+        QTest::newRow("another glider current") << "Pilot" << "Ballast" << "other glider" << "Center of Gravity"
+                                                << "First";
     }
-    void choicesSurviveRebuildsByIndex()
+    void choicesFollowTheirMoments()
     {
         ScriptedDialogs dialogs;
         std::shared_ptr<Glider> glider = WithTanks();
@@ -305,8 +309,9 @@ private slots:
             other->M[1]->Name = QStringLiteral("Second");
             other->M[2]->Name = QStringLiteral("Third");
             MakeCurrent(other);
+        } else {
+            AnnounceMoments();
         }
-        Reactivate(graph);
         QTEST(graph->PopupY->currentText(), "yAfter");
         QTEST(graph->PopupX->currentText(), "xAfter");
         QCOMPARE(graph->Graph1->XTitle, graph->PopupX->currentText() + QStringLiteral(" (Pounds)"));
@@ -331,8 +336,8 @@ private slots:
         QCOMPARE(graph->PopupY->currentText(), QStringLiteral("Pilot"));
     }
 
-    // Moments of one name are told apart by their index.
-    void aChoiceFollowsItsIndexNotItsName()
+    // Moments of one name are told apart by their identity.
+    void aChoiceFollowsItsMomentNotItsName()
     {
         ScriptedDialogs dialogs;
         std::shared_ptr<Glider> glider = WithTanks();
@@ -399,25 +404,50 @@ private slots:
         }
     }
 
-    // The choice of a moment the glider no longer has is no choice: both lists are
-    // rebuilt before the one plot, which reads only moments the glider has.
-    void aChoiceOfAMomentNoLongerThereIsNoChoice()
+    // A glider without the ranges the choices need, made current elsewhere: the
+    // axes clear quietly, and with them the chart's titles and curve. Pointing at
+    // the pop-ups asks nothing; the user's own choice gets one message.
+    void aChoiceWithoutARangeClearsQuietly()
     {
         ScriptedDialogs dialogs;
         Window* graph = Open(WithTanks());
         QVERIFY(graph);
-        ChooseAxes(graph, QStringLiteral("Wing tank"), QStringLiteral("Ballast"));
+        ChooseAxes(graph, QStringLiteral("Center of Gravity"), QStringLiteral("Ballast"));
+        QVERIFY(!graph->Graph1->Lines().empty());
         std::shared_ptr<Glider> other = WorkedGlider();
         other->CGAftLimit = other->CGForwardLimit;
+        other->MaxGross = 0;
         MakeCurrent(other);
-        QStringList rowsAtMessage;
-        dialogs.onShow = [&] { rowsAtMessage = Rows(graph->PopupY); };
-        Reactivate(graph);
-        QCOMPARE(dialogs.shown, QStringList{kNoCGLimits});
-        QCOMPARE(rowsAtMessage,
-                 (QStringList{"Center of Gravity", "Wing Loading", "", "Empty Glider", "Pilot"}));
-        QCOMPARE(graph->PopupX->currentText(), QStringLiteral("Ballast"));
+        QCOMPARE(graph->PopupX->currentIndex(), -1);
         QCOMPARE(graph->PopupY->currentIndex(), -1);
+        QCOMPARE((QStringList{graph->Graph1->GraphTitle, graph->Graph1->XTitle, graph->Graph1->YTitle}),
+                 (QStringList{"", "", ""}));
+        QVERIFY(graph->Graph1->Lines().empty());
+        QVERIFY(graph->Graph1->Points().empty());
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        for (QComboBox* popup : {graph->PopupX, graph->PopupY})
+            QApplication::sendEvent(popup, &enter);
+        Reactivate(graph);
+        QCOMPARE(dialogs.shown, QStringList{});
+        Choose(graph->PopupY, QStringLiteral("Center of Gravity"));
+        QCOMPARE(dialogs.shown, QStringList{kNoCGLimits});
+        QCOMPARE(graph->PopupY->currentIndex(), -1);
+    }
+
+    // A value that cannot be shown reads "too large", with no unit beside it.
+    void aValueTooLargeStandsAlone()
+    {
+        ScriptedDialogs dialogs;
+        std::shared_ptr<Glider> glider = WorkedGlider();
+        glider->M[2]->Mass = 1e300;
+        Window* graph = Open(glider);
+        QVERIFY(graph);
+        ChooseAxes(graph, QStringLiteral("Center of Gravity"), QStringLiteral("Ballast"));
+        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"too large", ""}));
+        QCOMPARE((QStringList{graph->YValue->text(), graph->YUnitsText->text()}), (QStringList{"20", "in"}));
+        glider->M[2]->Mass = 10;
+        AnnounceMoments();
+        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"10", "lbs"}));
     }
 
     // The chart grows with the window; the other controls keep their corners.

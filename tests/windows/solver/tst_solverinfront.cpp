@@ -1,4 +1,6 @@
 #include "app/qtdialogs.h"
+#include "numbers/numbertext.h"
+#include "support/scripteddialogs.h"
 #include "support/activation.h"
 #include "support/apptestmain.h"
 #include "tests/windows/solver/solverfixture.h"
@@ -6,6 +8,8 @@
 #include "windows/editor/momentlist.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,6 +106,16 @@ private:
     QTimer m_timer;
 };
 
+// What the main window shows of the glider: its values and every moment's row.
+QStringList MainWindowTexts(Editor* w)
+{
+    QStringList texts{w->WeightText->text(), w->CGText->text(), w->CGPercentText->text(), w->WingLoadText->text(),
+                      w->CGAfield->text()};
+    for (int row = 0; row < w->Listbox1->rowCount(); ++row)
+        texts << w->Listbox1->item(row, 3)->text();
+    return texts;
+}
+
 // The program's own message boxes, for the life of the object.
 class RealDialogs {
 public:
@@ -118,6 +132,8 @@ Q_DECLARE_METATYPE(Change)
 
 class TestSolverInFront : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
 
 private slots:
     void cleanup()
@@ -167,6 +183,45 @@ private slots:
         QCOMPARE(second->M[2]->Mass, 10.0);
         if (change != Change::MomentDeleted)
             QCOMPARE(first->M[2]->Mass, 10.0);
+    }
+
+    // The wheel over the solver while the main window stays in front: the main
+    // window shows each mass as it is written, and what it shows is what Ctrl+S
+    // writes. A limit changed in the main window is a change the solver did not
+    // make: it is back at step 1 at once, with no range of the old limits on
+    // screen, and the wheel changes nothing.
+    void theMainWindowShowsWhatTheWheelWrites()
+    {
+        ScriptedDialogs files;
+        StartWorkedGlider();
+        Solver* s = SolveThenLeave();
+        QVERIFY(s);
+        Editor* w = EditGliderWindow();
+        const QStringList before = MainWindowTexts(w);
+        WheelOver(s->SliderControl, 2);
+        QVERIFY(w->isActiveWindow());
+        const QStringList shown = MainWindowTexts(w);
+        QVERIFY(shown != before);
+        w->InitializeWindow();
+        QCOMPARE(MainWindowTexts(w), shown);
+        const QString path = m_dir.filePath(QStringLiteral("wheel.wtr"));
+        files.files << path;
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("<Mass>" + NumberText::Write(MassOf(2)).toUtf8() + "</Mass>"));
+
+        w->CGAfield->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w->CGAfield, "100");
+        QTest::keyClick(w->CGAfield, Qt::Key_Return);
+        QCOMPARE(s->PopupVary->currentIndex(), -1);
+        for (QLabel* range : {s->mintext, s->MaxText})
+            QCOMPARE(range->text(), QString());
+        const QList<double> masses = DocumentMasses();
+        const QStringList limited = MainWindowTexts(w);
+        WheelOver(s->SliderControl, 2);
+        QCOMPARE(DocumentMasses(), masses);
+        QCOMPARE(MainWindowTexts(w), limited);
     }
 
     // Back from the main window after the units changed, the solver shows nothing
@@ -219,7 +274,8 @@ private slots:
         QCOMPARE(s->CGText->text(), QStringLiteral("88"));
     }
 
-    // Before any choice the box has nothing to narrow: no message, nothing moves.
+    // Before any choice the range is empty: the message, the box cleared, nothing
+    // moved, and the solver active again where the user was.
     void tickingBeforeAnyChoice()
     {
         RealDialogs dialogs;
@@ -228,9 +284,10 @@ private slots:
         Solver* s = OpenSettledSolver();
         QVERIFY(s);
         QTest::mouseClick(s->Limiter, Qt::LeftButton, {}, QPoint(8, s->Limiter->height() / 2));
-        QVERIFY(s->Limiter->isChecked());
-        QCOMPARE(answerer.texts, QStringList{});
-        QVERIFY(s->isActiveWindow());
+        QCOMPARE(answerer.texts,
+                 QStringList{"All values of the slider have a warning.  Original full range will be used."});
+        QVERIFY(QTest::qWaitFor([s] { return s->isActiveWindow(); }));
+        QVERIFY(!s->Limiter->isChecked());
         QCOMPARE(MassOf(2), 10.0);
     }
 };

@@ -142,21 +142,23 @@ private slots:
         QCOMPARE(Globe::Gl->CG(), s->GetSliderAsBase());
     }
 
-    // Before a quantity is chosen there is no range to narrow: ticking and
-    // unticking the box show nothing and move nothing, and the box still ticked
-    // narrows the range once the solved moment is chosen.
-    void beforeAnyChoiceTheBoxWaits()
+    // Before a quantity is chosen the range is empty: ticking the box says that no
+    // value is free of warnings and clears the box again, so that it never reads
+    // as on with nothing to limit; nothing moves. Ticked once a quantity and the
+    // solved moment are chosen, it narrows the range.
+    void beforeAnyChoiceThereIsNothingToLimit()
     {
         ScriptedDialogs dialogs;
         Solver* s = OpenLimitedBallast();
-        s->Limiter->setChecked(true);
-        s->Limiter->setChecked(false);
-        s->Limiter->setChecked(true);
-        QCOMPARE(dialogs.shown, QStringList{});
+        QTest::mouseClick(s->Limiter, Qt::LeftButton);
+        QCOMPARE(dialogs.shown, QStringList{kAllWarn});
+        QVERIFY(!s->Limiter->isChecked());
         QCOMPARE(s->mintext->text(), QString());
         QCOMPARE(s->MaxText->text(), QString());
         QCOMPARE(MassOf(2), 10.0);
         Choose(s, 0, 2);
+        QTest::mouseClick(s->Limiter, Qt::LeftButton);
+        QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(s->SliderMin, 78.7);
         QCOMPARE(s->SliderMax, 86.1);
     }

@@ -1,5 +1,6 @@
 #include "controls/bargraph.h"
 #include "controls/commitfield.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
@@ -113,13 +114,16 @@ void ChooseGlider(Window* w, const QString& name)
 }
 
 // What is done in the main window while the calculator stands aside.
-enum class Change { None, ChooseMetric, SwitchUnits, ChangeLimits, ChooseTailDragger, DeleteShown, DuplicateShown,
-                    EmptyDocument };
+enum class Change { None, Rename, ChooseMetric, SwitchUnits, ChangeLimits, ChooseTailDragger, DeleteShown,
+                    DuplicateShown, EmptyDocument };
 
 void Apply(Window* w, Change change)
 {
     switch (change) {
     case Change::None:
+        break;
+    case Change::Rename:
+        Type(w->NameField, QStringLiteral("Duo II"));
         break;
     case Change::ChooseMetric:
         ChooseGlider(w, QStringLiteral("Ka 8"));
@@ -140,20 +144,22 @@ void Apply(Window* w, Change change)
         QTest::mouseClick(w->Tools1->widgetForAction(w->Tools1->DupeGliderTool), Qt::LeftButton);
         break;
     case Change::EmptyDocument:
+        // As a document command leaves it: no glider, none selected.
         Globe::GList.clear();
         Globe::SelectedGlider = -1;
-        w->InitializeWindow();
+        TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
         break;
     }
 }
 
 // Goes to the main window, makes the change there and comes back.
-bool ChangeAside(Window* w, Calculator* c, Change change)
+// The calculator follows while the main window stays in front.
+bool ChangeAside(Window* w, Change change)
 {
     if (!Activate(w))
         return false;
     Apply(w, change);
-    return Activate(c);
+    return true;
 }
 
 QStringList Texts(const QList<CommitField*>& fields)
@@ -371,12 +377,12 @@ private slots:
         QCOMPARE(c->BarGraph1->BarWidth, 0);
     }
 
-    // The calculator fills itself again from the glider now current when it comes
-    // back after the current glider, its units or its limits changed: labels, heading
-    // and arms follow that glider, the weights stay the masses typed, shown in its
+    // The calculator fills itself again from the glider now current as soon as the
+    // current glider, its units or its limits change elsewhere: labels, heading and
+    // arms follow that glider, the weights stay the masses typed, shown in its
     // units, and the answer from before is gone. The percent is then taken against
     // the limits of the glider named. With nothing changed, all stays as typed.
-    void comingBackAfterAChange_data()
+    void followingAChange_data()
     {
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("name");
@@ -394,6 +400,9 @@ private slots:
         QTest::newRow("nothing changed") << Change::None << "Duo - D2" << imperial << 876 << typed
                                          << QStringList{"-40", "10", "160"} << true << "550 lbs"
                                          << "12.73 in (27% Aft)";
+        QTest::newRow("the glider shown renamed") << Change::Rename << "Duo II - D2" << imperial << 876 << typed
+                                                  << QStringList{"-40", "10", "160"} << true << "550 lbs"
+                                                  << "12.73 in (27% Aft)";
         QTest::newRow("a metric glider chosen") << Change::ChooseMetric << "Ka 8" << metric << 876 << inKilograms
                                                 << QStringList{"-101.6", "25.4", "381"} << false << "249.48 kg"
                                                 << "31.4 cm (26% Aft)";
@@ -416,7 +425,7 @@ private slots:
         QTest::newRow("no glider left") << Change::EmptyDocument << "Any Glider" << imperial << 876 << typed
                                         << QStringList{"0", "0", "0"} << false << "550 lbs" << "0 in";
     }
-    void comingBackAfterAChange()
+    void followingAChange()
     {
         QFETCH(Change, change);
         QFETCH(QStringList, units);
@@ -431,7 +440,7 @@ private slots:
         Type(c->TailField, QStringLiteral("160"), false);
         Calculate(c);
         QCOMPARE(c->CofG->text(), QStringLiteral("12.73 in (27% Aft)"));
-        QVERIFY(ChangeAside(w, c, change));
+        QVERIFY(ChangeAside(w, change));
         QTEST(c->Name->text(), "name");
         QCOMPARE((QStringList{c->StaticText12->text(), c->utext121->text()}), units);
         for (QLabel* label : {c->StaticText9, c->StaticText13})
@@ -466,7 +475,7 @@ private slots:
         Window* w = StartFleet();
         Calculator* c = OpenFromToolbar(w);
         const QList<QPair<QRect, bool>> opened = Places(*c);
-        QVERIFY(ChangeAside(w, c, Change::ChooseTailDragger));
+        QVERIFY(ChangeAside(w, Change::ChooseTailDragger));
         QCOMPARE(c->Content()->size(), QSize(740, 481));
         QCOMPARE((QList<int>{c->EditField14->x(), c->PushButton2->x(), c->Name->x(), c->StaticText6->x()}),
                  (QList<int>{265, 640, 345, 22}));

@@ -1,10 +1,12 @@
 #include "controls/bargraph.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
 #include "support/openwindow.h"
 #include "support/startdocument.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/editor/momentlist.h"
 #include "windows/editor/tools.h"
 #include "windows/wheels/wheelwindow.h"
 
@@ -74,13 +76,6 @@ Wheels* OpenFromToolbar(Window* w)
     if (wheels && !Activate(wheels))
         qWarning("the wheel-loads window did not become active");
     return wheels;
-}
-
-// Goes back to the main window and returns, as the user does after an edit there.
-void ReturnTo(Wheels* wheels)
-{
-    QVERIFY(Activate(EditGliderWindow()));
-    QVERIFY(Activate(wheels));
 }
 
 QStringList Column(const QTableWidget* list, int column)
@@ -373,37 +368,50 @@ private slots:
         QVERIFY(!OpenWindow<Wheels>());
     }
 
-    // Moments taken away while the window is open: its rows name moments that are
-    // gone until it is next activated, and count nothing meanwhile.
-    void rowsNeverNameMomentsPastTheList()
+    // A tick belongs to its moment, not to its row: a moment deleted in the main
+    // window drops out of the list at once, each of the others keeps its tick
+    // wherever its row now stands, and a moment added comes ticked.
+    void ticksFollowTheirMoments()
     {
-        Window* w = StartLoadedGlider();
+        Window* w = StartGlider();
+        Glider& glider = *Globe::Gl;
+        glider.M[0]->Mass = 500.0;
+        glider.M[0]->Arm = 20.0;
+        AddMoment(glider, QStringLiteral("Pilot"), 200.0, -10.0);
+        AddMoment(glider, QStringLiteral("Ballast"), 20.0, -50.0);
+        AddMoment(glider, QStringLiteral("Wing Water"), 180.0, 12.0, true);
+        w->InitializeWindow();
         Wheels* wheels = OpenFromToolbar(w);
-        Globe::Gl->M.resize(1);
-        QTest::mouseClick(wheels->BevelButton2, Qt::LeftButton);
-        QTest::mouseClick(wheels->BevelButton1, Qt::LeftButton);
-        QCOMPARE(wheels->Listbox1->rowCount(), 3);
-        QCOMPARE(wheels->CofG->text(), QStringLiteral("20 in (50% Aft)"));
-        ReturnTo(wheels);
-        QCOMPARE(Column(wheels->Listbox1, 1), QStringList{"Empty Glider"});
-        QCOMPARE(wheels->CofG->text(), QStringLiteral("20 in (50% Aft)"));
+        Toggle(wheels, 3);
+        QVERIFY(Activate(w));
+        w->Listbox1->selectRow(2);
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+        QCOMPARE(Column(wheels->Listbox1, 1), (QStringList{"Empty Glider", "Pilot", "Wing Water"}));
+        QCOMPARE(Ticks(wheels->Listbox1), (QList<bool>{true, true, false}));
+        // 700 lb at (10000 - 2000) / 700 in.
+        QCOMPARE(wheels->CofG->text(), QStringLiteral("11.43 in (28% Aft)"));
+        QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
+        QCOMPARE(Column(wheels->Listbox1, 1), (QStringList{"Empty Glider", "Pilot", "Wing Water", "New Moment"}));
+        QCOMPARE(Ticks(wheels->Listbox1), (QList<bool>{true, true, false, true}));
+        QCOMPARE(wheels->CofG->text(), QStringLiteral("11.43 in (28% Aft)"));
     }
 
-    // An edit in the main window shows when the user comes back: the rows and the
-    // results follow the model, and the moments still there keep their ticks.
-    void aChangedGliderRebuildsOnActivation()
+    // What another window writes shows at once, while that window stays in front:
+    // the rows and the results follow the model, and the moments still there keep
+    // their ticks.
+    void aChangeElsewhereShowsAtOnce()
     {
         Window* w = StartLoadedGlider();
         Wheels* wheels = OpenFromToolbar(w);
         Toggle(wheels, 1);
         QSignalSpy calculations(wheels, &Wheels::WeightsCalculated);
-        ReturnTo(wheels);
+        QVERIFY(Activate(w));
         QCOMPARE(calculations.size(), 0);
         Glider& glider = *Globe::Gl;
         glider.M[0]->Mass = 600.0;
         glider.M.erase(glider.M.begin() + 2);
         AddMoment(glider, QStringLiteral("Ballast"), 20.0, -50.0);
-        ReturnTo(wheels);
+        TheDocumentNotifier().Announce(DocumentChange::Moments, w);
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(Column(wheels->Listbox1, 1), (QStringList{"Empty Glider", "Pilot", "Ballast"}));
         QCOMPARE(Column(wheels->Listbox1, 2), (QStringList{"600.0 lbs", "200.0 lbs", "20.0 lbs"}));
@@ -411,9 +419,7 @@ private slots:
         // 620 lb at (12000 - 1000) / 620 in.
         QCOMPARE(wheels->CofG->text(), QStringLiteral("17.74 in (44% Aft)"));
         // Another glider made current: its rows, its layout, every tick set.
-        Globe::AddGlider();
-        w->InitializeWindow();
-        ReturnTo(wheels);
+        App()->GlidersAdd_Action();
         QCOMPARE(wheels->Name->text(), QStringLiteral("New glider"));
         QCOMPARE(Column(wheels->Listbox1, 1), QStringList{"Empty Glider"});
         QCOMPARE(Ticks(wheels->Listbox1), QList<bool>{true});
@@ -425,11 +431,11 @@ private slots:
     void withoutAGliderItCloses()
     {
         Window* w = StartLoadedGlider();
-        Wheels* wheels = OpenFromToolbar(w);
+        QVERIFY(OpenFromToolbar(w));
         QVERIFY(Activate(w));
         Globe::GList.clear();
         Globe::SelectedGlider = -1;
-        wheels->activateWindow();
+        TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
         QTRY_VERIFY(!OpenWindow<Wheels>());
     }
 };
