@@ -467,6 +467,21 @@ private slots:
         QTEST(c->CofG->text(), "cg");
     }
 
+    // A name too long for the heading, typed in the main window, shows at once,
+    // shortened at its end within the heading's place; the contest number is the
+    // part that goes.
+    void aLongNameIsShortenedAtItsEnd()
+    {
+        Window* w = StartGlider();
+        Calculator* c = OpenFromToolbar(w);
+        const QString name = QStringLiteral("Schempp-Hirth Discus 2c FES with winglets");
+        QVERIFY(ChangeAside(w, Change::None));
+        Type(w->NameField, name);
+        QVERIFY(c->Name->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(c->Name->text().chopped(1)));
+        QCOMPARE(CutOffTexts(*c), QStringList{});
+    }
+
     // Between a nose-wheel glider and a tail-dragger the window narrows and widens
     // again: back on the nose-wheel glider every control stands and shows as when
     // the window opened.

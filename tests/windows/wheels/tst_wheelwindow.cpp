@@ -396,6 +396,17 @@ private slots:
         QCOMPARE(wheels->CofG->text(), QStringLiteral("11.43 in (28% Aft)"));
     }
 
+    // A name too long for the heading shows shortened at its end, within its place.
+    void aLongNameIsShortenedAtItsEnd()
+    {
+        Window* w = StartLoadedGlider();
+        Globe::Gl->Name = QStringLiteral("Schempp-Hirth Discus 2c FES with winglets");
+        Wheels* wheels = OpenFromToolbar(w);
+        QVERIFY(wheels->Name->text().endsWith(QChar(0x2026)));
+        QVERIFY(Globe::Gl->Name.startsWith(wheels->Name->text().chopped(1)));
+        QCOMPARE(CutOffTexts(*wheels), QStringList{});
+    }
+
     // What another window writes shows at once, while that window stays in front:
     // the rows and the results follow the model, and the moments still there keep
     // their ticks.
