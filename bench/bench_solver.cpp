@@ -1,32 +1,52 @@
-// Times the solver window's warning-free range scan (201 slider steps, each a solve,
-// a refresh of the window's values and alert list, and the warning test) on a glider
-// of 20 moments, through the real window on the offscreen platform, against the same
-// 201 solves and alert lists without the window, in the same run. Exits with 1 when
-// the scan takes 50 ms or more, or when the window repaints during it.
+// Times, through the real windows on the offscreen platform:
+// - the solver window's warning-free range scan (201 slider steps, each a solve, a
+//   refresh of the window's values and alert list, and the warning test) on a glider
+//   of 20 moments, against the same 201 solves and alert lists without the window,
+//   in the same run;
+// - one notch of the mouse wheel over the solver's slider in a document of 10,000
+//   gliders x 20 moments, with every tool window open beside the main window, which
+//   all follow the mass the notch writes, their repaints included; against the same
+//   notch with the solver alone beside the main window.
+// Exits with 1 when the scan takes 50 ms or more or repaints the window meanwhile,
+// or when a notch with every window open takes 16 ms (a frame at 60 Hz) or more, or
+// more than 3 times the notch with the solver alone.
+#include "clubdocument.h"
+
 #include "app/app.h"
 #include "app/splash.h"
 #include "app/startup.h"
+#include "controls/commitfield.h"
 #include "model/documentcommands.h"
+#include "model/documentnotifier.h"
 #include "model/globe.h"
 #include "rules/loadingrules.h"
 #include "rules/masssolvers.h"
 #include "windows/editor/editgliderwindow.h"
+#include "windows/graphs/graphwindow.h"
 #include "windows/solver/solverwindow.h"
+#include "windows/wheels/quickcgwindow.h"
+#include "windows/wheels/wheelwindow.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSlider>
 #include <QTextStream>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int kMoments = 20;
 constexpr int kSolved = 19;  // a ballast at the nose
 
+constexpr int kClubGliders = 10000;
+constexpr int kNotches = 60;
+
 // Limits and CG range such that a stretch of the range is free of warnings.
-void MakeGlider()
+void MakeGlider(Glider& glider)
 {
-    Glider& glider = *Globe::Gl;
     glider.CGForwardLimit = 70.0;
     glider.CGAftLimit = 90.0;
     glider.MaxGross = 1500.0;
@@ -73,6 +93,80 @@ protected:
     }
 };
 
+// The solver with the CG varied and the bench glider's ballast solved.
+class SolverWindow* SolverAtStep3()
+{
+    class SolverWindow* solver = SolverWindow();
+    solver->Show();
+    QCoreApplication::processEvents();
+    solver->PopupVary->setCurrentIndex(0);
+    solver->PopupSolve->setCurrentIndex(solver->PopupSolve->findData(kSolved));
+    QCoreApplication::processEvents();
+    return solver;
+}
+
+// One notch of the wheel over the slider, handed to its window as the window system
+// hands it, and everything the notch sets off, the repaints included.
+void Notch(class SolverWindow* solver, int direction)
+{
+    QSlider* slider = solver->SliderControl;
+    const QPoint at = slider->mapTo(solver, slider->rect().center());
+    QWheelEvent event(at, solver->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(solver->windowHandle(), &event);
+    QCoreApplication::processEvents();
+}
+
+// The median time of a notch, in milliseconds, the wheel turned back and forth so
+// that the slider never stands at an end.
+double NotchMilliseconds(class SolverWindow* solver)
+{
+    solver->SliderControl->setValue(100);
+    QCoreApplication::processEvents();
+    std::vector<double> times;
+    for (int notch = 0; notch < kNotches; ++notch) {
+        const int before = solver->SliderControl->value();
+        QElapsedTimer timer;
+        timer.start();
+        Notch(solver, notch % 2 == 0 ? 1 : -1);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (solver->SliderControl->value() == before)
+            std::abort();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The club's document with the bench glider first and current, shown in the main
+// window.
+void MakeClubDocument()
+{
+    ClubDocument::Make(kClubGliders, kMoments);
+    auto glider = std::make_shared<Glider>();
+    glider->AddMoment(QStringLiteral("Empty Glider"));
+    glider->M[0]->Type = 1;
+    MakeGlider(*glider);
+    Globe::GList.front() = glider;
+    Globe::Gl = glider;
+    TheDocumentNotifier().Announce(DocumentChange::Gliders | DocumentChange::CurrentGlider);
+}
+
+// Every other tool window beside the solver, each showing something: weights in the
+// Quick CG, the loads of every item, and a curve of the CG over an item's mass.
+void OpenTheOtherToolWindows()
+{
+    class QuickCGWindow* quick = QuickCGWindow();
+    quick->Show();
+    quick->EditField14->ShowNumber(300.0);
+    WheelWindow()->Show();
+    class GraphWindow* graph = GraphWindow();
+    graph->Show();
+    QCoreApplication::processEvents();
+    graph->PopupY->setCurrentIndex(0);
+    graph->PopupX->setCurrentIndex(graph->PopupX->findText(QStringLiteral("Item 5")));
+    QCoreApplication::processEvents();
+}
+
 // The scan's arithmetic alone: 201 targets, each solved, stored and judged.
 void BareScan()
 {
@@ -95,14 +189,9 @@ int main(int argc, char** argv)
     App()->Event_Open();
     File::NewGliderFile();
     splash()->hide();
-    MakeGlider();
+    MakeGlider(*Globe::Gl);
     EditGliderWindow()->InitializeWindow();
-    class SolverWindow* solver = SolverWindow();
-    solver->Show();
-    QCoreApplication::processEvents();
-    solver->PopupVary->setCurrentIndex(0);
-    solver->PopupSolve->setCurrentIndex(solver->PopupSolve->findData(kSolved));
-    QCoreApplication::processEvents();
+    class SolverWindow* solver = SolverAtStep3();
 
     PaintCounter counter;
     app.installEventFilter(&counter);
@@ -115,6 +204,15 @@ int main(int argc, char** argv)
     const double narrowedMin = solver->SliderMin;
     const double narrowedMax = solver->SliderMax;
     const double bare = Milliseconds(BareScan);
+    solver->close();
+
+    MakeClubDocument();
+    solver = SolverAtStep3();
+    const double alone = NotchMilliseconds(solver);
+    OpenTheOtherToolWindows();
+    // Brought to the front, it starts again at step 1.
+    solver = SolverAtStep3();
+    const double everyWindow = NotchMilliseconds(solver);
 
     QTextStream out(stdout);
     out << QStringLiteral("warning-free range scan, %1 moments: window %2 ms, bare solves and alert lists "
@@ -126,7 +224,17 @@ int main(int argc, char** argv)
                .arg(narrowedMin)
                .arg(narrowedMax)
                .arg(counter.paints);
-    const bool met = scan < 50.0 && counter.paints == 0 && narrowedMin < narrowedMax;
-    out << "scan under 50 ms without a repaint: " << (met ? "met" : "NOT MET") << '\n';
-    return met ? 0 : 1;
+    const bool scanMet = scan < 50.0 && counter.paints == 0 && narrowedMin < narrowedMax;
+    out << "scan under 50 ms without a repaint: " << (scanMet ? "met" : "NOT MET") << '\n';
+    out << QStringLiteral("wheel notch over the solver, %1 gliders x %2 moments, median of %3: every tool window "
+                          "open %4 ms, the solver alone %5 ms, every window/solver alone %6\n")
+               .arg(kClubGliders)
+               .arg(kMoments)
+               .arg(kNotches)
+               .arg(everyWindow, 0, 'f', 3)
+               .arg(alone, 0, 'f', 3)
+               .arg(everyWindow / alone, 0, 'f', 2);
+    const bool notchMet = everyWindow < 16.0 && everyWindow <= 3.0 * alone;
+    out << "notch under 16 ms and at most 3 times the solver alone: " << (notchMet ? "met" : "NOT MET") << '\n';
+    return scanMet && notchMet ? 0 : 1;
 }

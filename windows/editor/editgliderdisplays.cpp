@@ -27,13 +27,6 @@ namespace {
 const QString kCellMask = QStringLiteral("-#.0");
 constexpr int kValuePlaces = 2;
 
-QTableWidgetItem* PlainCell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 }
 
 void EditGliderWindow::RefreshAllValues()
@@ -66,18 +59,26 @@ void EditGliderWindow::RefreshAllValues()
     GenerateAlerts();
 }
 
+// A list that still shows the glider's moments, row for row, is rewritten in place,
+// so that only the cells whose texts change are drawn again: the Solver rewrites a
+// mass at every step of its slider.
 void EditGliderWindow::RefreshMomentList()
 {
     // Rebuilding the list closes a cell still open, which commits it first.
     Listbox1->CloseOpenCell();
     const Glider& glider = *Globe::Gl;
     const QSignalBlocker blocker(Listbox1);
-    m_rowMoments = glider.M;
-    Listbox1->setRowCount(0);
-    Listbox1->setRowCount(static_cast<int>(glider.M.size()));
+    if (m_rowMoments != glider.M) {
+        m_rowMoments = glider.M;
+        Listbox1->setRowCount(0);
+        Listbox1->setRowCount(static_cast<int>(glider.M.size()));
+    }
     for (int i = 0; i < Listbox1->rowCount(); ++i)
         FillMomentRow(i, *glider.M[i], i);
     SetCalcCaption();
+    const QModelIndexList selected = Listbox1->selectionModel()->selectedRows();
+    if (selected.size() == 1 && selected.front().row() == glider.MomentIndex)
+        return;
     Listbox1->clearSelection();
     if (glider.MomentIndex != -1)
         Listbox1->selectRow(glider.MomentIndex);
@@ -85,20 +86,30 @@ void EditGliderWindow::RefreshMomentList()
 
 void EditGliderWindow::FillMomentRow(int row, const Moment& moment, int index)
 {
-    Listbox1->setItem(row, 0, PlainCell(QString::number(index)));
-    Listbox1->setItem(row, 1, PlainCell(moment.Name));
-    QTableWidgetItem* liquid = PlainCell(QString());
-    if (moment.Type != 1) {
-        liquid->setFlags(liquid->flags() | Qt::ItemIsUserCheckable);
+    SetCell(row, 0, QString::number(index));
+    SetCell(row, 1, moment.Name);
+    QTableWidgetItem* liquid = SetCell(row, 2, QString(), moment.Type != 1 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    if (moment.Type != 1)
         liquid->setCheckState(moment.Liquid ? Qt::Checked : Qt::Unchecked);
-    }
-    Listbox1->setItem(row, 2, liquid);
     const Units& u = *Globe::U;
     const auto room = [this](int column) { return PlaceRoom::OfColumn(*Listbox1, column); };
-    Listbox1->setItem(row, 3, PlainCell(ValueText::MomentMass(moment, moment.Mass, u, kCellMask, room(3))));
-    Listbox1->setItem(row, 5, PlainCell(ValueText::MomentMass(moment, moment.MinMass, u, kCellMask, room(5))));
-    Listbox1->setItem(row, 6, PlainCell(ValueText::MomentMass(moment, moment.MaxMass, u, kCellMask, room(6))));
-    Listbox1->setItem(row, 4, PlainCell(ValueText::MomentArm(moment, u, kCellMask, room(4))));
+    SetCell(row, 3, ValueText::MomentMass(moment, moment.Mass, u, kCellMask, room(3)));
+    SetCell(row, 5, ValueText::MomentMass(moment, moment.MinMass, u, kCellMask, room(5)));
+    SetCell(row, 6, ValueText::MomentMass(moment, moment.MaxMass, u, kCellMask, room(6)));
+    SetCell(row, 4, ValueText::MomentArm(moment, u, kCellMask, room(4)));
+}
+
+QTableWidgetItem* EditGliderWindow::SetCell(int row, int column, const QString& text, Qt::ItemFlags extra)
+{
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | extra;
+    QTableWidgetItem* item = Listbox1->item(row, column);
+    if (!item || item->flags() != flags) {
+        item = new QTableWidgetItem(text);
+        item->setFlags(flags);
+        Listbox1->setItem(row, column, item);
+    }
+    item->setText(text);
+    return item;
 }
 
 void EditGliderWindow::RefreshGliderListPopup()

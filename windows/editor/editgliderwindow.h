@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class MomentList;
 class QTableWidget;
+class QTableWidgetItem;
 class QAction;
 class Tools;
 
@@ -142,6 +143,8 @@ private:
     void BindNumberField(CommitField* field, double Glider::*target, int kind);
     void BindTextField(CommitField* field, QString Glider::*target);
     void FillMomentRow(int row, const Moment& moment, int index);
+    // The cell, made when it has none or other flags, showing the text.
+    QTableWidgetItem* SetCell(int row, int column, const QString& text, Qt::ItemFlags extra = Qt::NoItemFlags);
     void BindMomentList();
     // The moment a row shows, and its index in the glider's list; null or -1 for none.
     std::shared_ptr<Moment> RowMoment(int row) const;

@@ -52,8 +52,12 @@ void GraphWindow::Plot()
         return;
     const int x = PlotXAxis(*glider);
     const std::optional<YAxis> axis = PlotYAxis(*glider);
-    // At once, so that the curve is sampled on the grid as the chart stands now.
-    Graph1->repaint();
+    // The curve is sampled on the grid as the chart last drew it: drawn at another
+    // size (resized, or printed on a page since), it draws at its own at once.
+    if (Graph1->CanvasWidth() != Graph1->width() || Graph1->CanvasHeight() != Graph1->height())
+        Graph1->repaint();
+    else
+        Graph1->update();
     if (x == -1 || !axis)
         return;
     Graph1->GraphTitle = CurveTitle(*glider, x, *axis);

@@ -142,28 +142,20 @@ void WheelWindow::InitializeWindow()
     Fill(Globe::Gl, {});
 }
 
-// The window as InitializeWindow builds it, but for the given glider and with the
-// given moments unticked.
+// The window as InitializeWindow builds it, but for the given glider. A list that
+// still shows that glider's moments, row for row, is rewritten in place, so that
+// the ticks, the selection and the place scrolled to stay and only the texts that
+// change are drawn again; any other list is rebuilt with the given moments unticked.
 void WheelWindow::Fill(const std::shared_ptr<Glider>& shown, const std::vector<std::shared_ptr<Moment>>& leftOut)
 {
     m_glider = shown;
     const Glider& glider = *shown;
     ShowLayout(glider.TailDragger);
     SetUnitLabels();
-    // The list is filled afresh; the user's place in it stays.
-    const std::shared_ptr<Moment> selected = RowMoment(Listbox1->currentRow());
-    const int scrolled = Listbox1->verticalScrollBar()->value();
-    RefreshMomentList();
-    {
-        const QSignalBlocker blocker(Listbox1);
-        for (int row = 0; row < Listbox1->rowCount(); ++row) {
-            if (std::ranges::find(leftOut, RowMoment(row)) != leftOut.end())
-                Listbox1->item(row, 1)->setCheckState(Qt::Unchecked);
-            if (selected && RowMoment(row) == selected)
-                Listbox1->selectRow(row);
-        }
-    }
-    Listbox1->verticalScrollBar()->setValue(scrolled);
+    if (m_rowMoments == glider.M)
+        ShowMomentTexts();
+    else
+        RebuildMomentList(leftOut);
     CalculateWeights();
     ShowHeading(*Name, WheelTexts::GliderName(glider));
     const Units& u = *Globe::U;
@@ -187,24 +179,51 @@ void WheelWindow::SetUnitLabels()
         label->setText(Globe::U->UAbbr(Units::Length));
 }
 
+// The user's place in the list stays: the moment selected, and the place scrolled to.
+void WheelWindow::RebuildMomentList(const std::vector<std::shared_ptr<Moment>>& leftOut)
+{
+    const std::shared_ptr<Moment> selected = RowMoment(Listbox1->currentRow());
+    const int scrolled = Listbox1->verticalScrollBar()->value();
+    RefreshMomentList();
+    const QSignalBlocker blocker(Listbox1);
+    for (int row = 0; row < Listbox1->rowCount(); ++row) {
+        if (std::ranges::find(leftOut, RowMoment(row)) != leftOut.end())
+            Listbox1->item(row, 1)->setCheckState(Qt::Unchecked);
+        if (selected && RowMoment(row) == selected)
+            Listbox1->selectRow(row);
+    }
+    Listbox1->verticalScrollBar()->setValue(scrolled);
+}
+
+void WheelWindow::ShowMomentTexts()
+{
+    const QSignalBlocker blocker(Listbox1);
+    for (int row = 0; row < Listbox1->rowCount(); ++row) {
+        Listbox1->item(row, 1)->setText(m_rowMoments[static_cast<std::size_t>(row)]->Name);
+        Listbox1->item(row, 2)->setText(MassText(row));
+    }
+}
+
+// A tank's share of the loads is a mass, so its cell shows a mass too.
+QString WheelWindow::MassText(int row) const
+{
+    return ValueText::Masked(m_rowMoments[static_cast<std::size_t>(row)]->Mass, Units::Mass, *Globe::U, kCellMask,
+                             PlaceRoom::OfColumn(*Listbox1, 2));
+}
+
 void WheelWindow::RefreshMomentList()
 {
     const QSignalBlocker blocker(Listbox1);
     m_rowMoments = m_glider->M;
-    const auto& moments = m_rowMoments;
-    const Units& u = *Globe::U;
-    const RoomBeside massRoom = PlaceRoom::OfColumn(*Listbox1, 2);
     Listbox1->setRowCount(0);
-    Listbox1->setRowCount(static_cast<int>(moments.size()));
+    Listbox1->setRowCount(static_cast<int>(m_rowMoments.size()));
     for (int i = 0; i < Listbox1->rowCount(); ++i) {
-        const Moment& moment = *moments[i];
         Listbox1->setItem(i, 0, Cell(QString::number(i), Qt::ItemIsEnabled));
-        QTableWidgetItem* name = Cell(moment.Name, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        QTableWidgetItem* name = Cell(m_rowMoments[static_cast<std::size_t>(i)]->Name,
+                                      Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Checked);
         Listbox1->setItem(i, 1, name);
-        // A tank's share of the loads is a mass, so its cell shows a mass too.
-        Listbox1->setItem(i, 2, Cell(ValueText::Masked(moment.Mass, Units::Mass, u, kCellMask, massRoom),
-                                     Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        Listbox1->setItem(i, 2, Cell(MassText(i), Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
 }
 

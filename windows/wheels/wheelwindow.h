@@ -78,6 +78,9 @@ private:
     void SetTabOrder();
     void ShowLayout(bool tailDragger);
     void Fill(const std::shared_ptr<Glider>& shown, const std::vector<std::shared_ptr<Moment>>& leftOut);
+    void RebuildMomentList(const std::vector<std::shared_ptr<Moment>>& leftOut);
+    void ShowMomentTexts();
+    QString MassText(int row) const;
     void SetTicks(Qt::CheckState state);
     std::vector<std::shared_ptr<Moment>> UntickedMoments() const;
     // The moment a row shows; null for a row past the list's end.
