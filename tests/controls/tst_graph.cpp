@@ -200,6 +200,7 @@ private slots:
     void grid();
     void labels_data();
     void labels();
+    void tinyValuesLabelAsZero();
     void designInstanceTexts_data();
     void designInstanceTexts();
     void dots_data();
@@ -572,6 +573,26 @@ void TestGraph::labels()
     const QRect leftMargin(0, 0, graph.GridX(), image.height());
     const QRect bottomMargin(graph.GridX(), gridBottom, graph.GridWidth(), image.height() - gridBottom);
     QCOMPARE(image.copy(leftMargin), reference.copy(leftMargin));
+    QCOMPARE(image.copy(bottomMargin), reference.copy(bottomMargin));
+}
+
+// A scale of steps far below any decimal a label shows labels its lines 0, the
+// value they have at the decimals shown, never "too large".
+void TestGraph::tinyValuesLabelAsZero()
+{
+    Graph graph;
+    MakeChart(graph, true);
+    graph.GraphTitle = graph.XTitle = graph.YTitle = QString();
+    graph.XMin = 0.0;
+    graph.XMax = 1e-300;
+    const QImage image = Draw(graph, Surface::Grabbed);
+    const int gridBottom = graph.GridY() + graph.GridHeight();
+    QList<TextAt> expected;
+    for (double value : {2e-301, 4e-301, 6e-301, 8e-301})
+        expected.append({QPoint(Pixel(graph.PlotX(value)) - 10, gridBottom + 15), QStringLiteral("0")});
+    const QImage reference =
+        TextsAlone(image.size(), image.pixelColor(0, 0), graph.font(), graph.FrameColor, expected);
+    const QRect bottomMargin(graph.GridX(), gridBottom, graph.GridWidth(), image.height() - gridBottom);
     QCOMPARE(image.copy(bottomMargin), reference.copy(bottomMargin));
 }
 

@@ -52,6 +52,29 @@ private slots:
         QTEST(ShownNumber::Masked(value, mask, NumberRoom::Characters(room)), "text");
     }
 
+    // A scale's labels: a value whose digits all lie beyond the decimals of its
+    // scale, at most nine, reads as the 0 it is there; any other as InRoom has it.
+    void atDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a step of tiny values") << 2e-301 << 301 << "0";
+        QTest::newRow("negative tiny") << -4e-301 << 301 << "0";
+        QTest::newRow("below half the last decimal") << 4e-10 << 9 << "0";
+        QTest::newRow("half the last decimal") << 5e-10 << 9 << kTooLarge;
+        QTest::newRow("a value with its digits") << 0.25 << 2 << "0.25";
+        QTest::newRow("a whole value") << 20.0 << 0 << "20";
+        QTest::newRow("too wide for the room") << 123456.0 << 0 << kTooLarge;
+        QTest::newRow("huge") << 1e300 << 0 << kTooLarge;
+    }
+    void atDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QTEST(ShownNumber::AtDecimals(value, decimals, NumberRoom::Characters(5)), "text");
+    }
+
     // The room is a width in the place's font: digits, the minus sign and the point
     // each take their own.
     void widthsOfTheFont_data()

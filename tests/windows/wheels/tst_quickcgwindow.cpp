@@ -467,6 +467,28 @@ private slots:
         QTEST(c->CofG->text(), "cg");
     }
 
+    // Weighing "Any Glider" in a document without gliders, then a glider added from
+    // the Glider menu: the calculator takes that glider at once, its name, its layout
+    // without a nose wheel and its limits, and keeps the weights typed.
+    void fromAnyGliderToAGliderAdded()
+    {
+        Window* w = StartGlider();
+        Calculator* c = OpenFromToolbar(w);
+        Apply(w, Change::EmptyDocument);
+        QCOMPARE(c->Name->text(), QStringLiteral("Any Glider"));
+        QVERIFY(c->Nosefield->isVisible());
+        Type(c->EditField14, QStringLiteral("500"));
+        Type(c->EditField15, QStringLiteral("20"));
+        App()->MenuItem(QStringLiteral("GlidersAdd"))->trigger();
+        QCOMPARE(c->Name->text(), QStringLiteral("New glider"));
+        QVERIFY(!c->Nosefield->isVisible());
+        QCOMPARE(c->width(), 740);
+        QCOMPARE(Texts({c->EditField14, c->EditField15}), (QStringList{"500", "20"}));
+        Calculate(c);
+        QCOMPARE(c->CofG->text(), QStringLiteral("0 in"));
+        QVERIFY(!c->BarGraph1->isVisible());
+    }
+
     // A name too long for the heading, typed in the main window, shows at once,
     // shortened at its end within the heading's place; the contest number is the
     // part that goes.
