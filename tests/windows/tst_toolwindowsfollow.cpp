@@ -151,6 +151,21 @@ void ChooseGraphAxes(ToolWindow* tool)
     }
 }
 
+// The solver opened from the main window, the CG varied and the ballast's mass
+// written for a position; in front of a tool window its menu item is disabled.
+class SolverWindow* SolverWithBallastWritten()
+{
+    if (!Activate(EditGliderWindow()))
+        return nullptr;
+    auto* s = OpenTool<class SolverWindow>(QStringLiteral("ToolsSolver"));
+    if (!s)
+        return nullptr;
+    s->PopupVary->setCurrentIndex(0);
+    s->PopupSolve->setCurrentIndex(s->PopupSolve->findData(2));
+    s->SliderControl->setValue(150);
+    return Globe::Gl->M[2]->Mass != 10.0 ? s : nullptr;
+}
+
 QStringList ShownByMainWindow(Editor* w)
 {
     return {w->GliderPopup->currentText(), w->utext->text(), w->utext12->text()};
@@ -277,16 +292,9 @@ private slots:
         QVERIFY(quick);
         quick->EditField14->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(quick->EditField14, "250");
-        // The solver opens from the main window: in front of a tool window its item
-        // is disabled.
-        QVERIFY(Activate(w));
-        auto* s = OpenTool<class SolverWindow>(QStringLiteral("ToolsSolver"));
+        auto* s = SolverWithBallastWritten();
         QVERIFY(s);
-        s->PopupVary->setCurrentIndex(0);
-        s->PopupSolve->setCurrentIndex(s->PopupSolve->findData(2));
-        s->SliderControl->setValue(150);
         const double written = Globe::Gl->M[2]->Mass;
-        QVERIFY(written != 10.0);
         QVERIFY(Activate(w));
 
         ScriptedDialogs dialogs;
@@ -331,11 +339,8 @@ private slots:
     {
         QFETCH(QString, item);
         Editor* w = StartFleet(Fleet());
-        auto* s = OpenTool<class SolverWindow>(QStringLiteral("ToolsSolver"));
+        auto* s = SolverWithBallastWritten();
         QVERIFY(s);
-        s->PopupVary->setCurrentIndex(0);
-        s->PopupSolve->setCurrentIndex(s->PopupSolve->findData(2));
-        s->SliderControl->setValue(150);
         const double written = Globe::Gl->M[2]->Mass;
         const QString shown = w->Listbox1->item(2, 3)->text();
         ScriptedDialogs dialogs;

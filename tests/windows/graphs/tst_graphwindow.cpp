@@ -185,7 +185,8 @@ private slots:
         QVERIFY(Near(graph->Context.FixedCG, 67400 / 790.0, 1e-12));
     }
 
-    // A value too large to show reads "too large" and puts no dot on the chart.
+    // A value too large to show reads "too large", with no unit beside it, and puts
+    // no dot on the chart; once it can be shown again, both come back.
     void aValueTooLargeToShowHasNoDot()
     {
         ScriptedDialogs dialogs;
@@ -194,10 +195,14 @@ private slots:
         Window* graph = Open(glider);
         QVERIFY(graph);
         ChooseAxes(graph, QStringLiteral("Center of Gravity"), QStringLiteral("Ballast"));
-        QCOMPARE(graph->XValue->text(), QStringLiteral("too large"));
-        QCOMPARE(graph->YValue->text(), QStringLiteral("20"));
+        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"too large", ""}));
+        QCOMPARE((QStringList{graph->YValue->text(), graph->YUnitsText->text()}), (QStringList{"20", "in"}));
         QVERIFY(graph->Graph1->Points().empty());
         QCOMPARE(CutOffTexts(*graph), QStringList{});
+        glider->M[2]->Mass = 10;
+        AnnounceMoments();
+        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"10", "lbs"}));
+        QCOMPARE(graph->Graph1->Points().size(), std::size_t(1));
     }
 
     // A liquid moment is shown as a volume, here in litres.
@@ -432,22 +437,6 @@ private slots:
         Choose(graph->PopupY, QStringLiteral("Center of Gravity"));
         QCOMPARE(dialogs.shown, QStringList{kNoCGLimits});
         QCOMPARE(graph->PopupY->currentIndex(), -1);
-    }
-
-    // A value that cannot be shown reads "too large", with no unit beside it.
-    void aValueTooLargeStandsAlone()
-    {
-        ScriptedDialogs dialogs;
-        std::shared_ptr<Glider> glider = WorkedGlider();
-        glider->M[2]->Mass = 1e300;
-        Window* graph = Open(glider);
-        QVERIFY(graph);
-        ChooseAxes(graph, QStringLiteral("Center of Gravity"), QStringLiteral("Ballast"));
-        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"too large", ""}));
-        QCOMPARE((QStringList{graph->YValue->text(), graph->YUnitsText->text()}), (QStringList{"20", "in"}));
-        glider->M[2]->Mass = 10;
-        AnnounceMoments();
-        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text()}), (QStringList{"10", "lbs"}));
     }
 
     // The chart grows with the window; the other controls keep their corners.
