@@ -187,14 +187,19 @@ void Graph::ClearAllPoints()
 
 QPicture Graph::Pict(int w, int h)
 {
-    m_canvasHeight = h;
-    m_canvasWidth = w;
     QPicture picture;
     QPainter g(&picture);
-    DrawGraph(g);
+    DrawSized(g, w, h);
     g.end();
     picture.setBoundingRect(QRect(0, 0, w, h));
     return picture;
+}
+
+void Graph::DrawSized(QPainter& g, int w, int h)
+{
+    m_canvasHeight = h;
+    m_canvasWidth = w;
+    DrawGraph(g);
 }
 
 QImage Graph::PictImage(int w, int h)

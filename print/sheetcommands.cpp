@@ -1,8 +1,8 @@
 #include "print/sheetcommands.h"
 
-#include "print/pagepicture.h"
 #include "print/printdialogsequence.h"
 #include "print/printwindow.h"
+#include "print/windowonpage.h"
 
 #include <QPushButton>
 
@@ -26,8 +26,7 @@ void PrintSheet()
         return;
     class PrintWindow* sheet = FilledSheet();
     sheet->CloseButton1->hide();
-    const QPicture picture = PagePicture::OfWindow(*sheet, QSize(page->Width(), page->Height()));
-    PagePicture::Draw(page->Painter(), picture, QPoint(0, 0));
+    DrawWindowOnPage(page->Painter(), *sheet, QSize(page->Width(), page->Height()));
     sheet->close();
 }
 

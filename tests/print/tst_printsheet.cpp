@@ -298,6 +298,74 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("rows ") + differing.join(u' ')));
     }
 
+    // Text of mixed directions prints in the order and at the places the preview
+    // shows it, and as text: the page holds ink where the preview does and nowhere
+    // else, and every word can be found in the page's text.
+    void mixedDirectionsPrintAsPreviewed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contest");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("a club two-seater") << QStringLiteral("Club ASK-21 \u05DE\u05D5\u05E2\u05D3\u05D5\u05DF 2")
+                                           << QStringLiteral("\u05E77") << QStringLiteral("Empty \u05DE\u05D8\u05D5\u05E1 1")
+                                           << QStringList{"Club", "ASK-21", "\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF",
+                                                          "\u05DE\u05D8\u05D5\u05E1"};
+        QTest::newRow("a name in Hebrew before its type")
+            << QStringLiteral("\u05D3\u05D0\u05D5\u05DF \u05D0\u05D9\u05DE\u05D5\u05DF ASK-21") << QString()
+            << QStringLiteral("\u05D8\u05D9\u05D9\u05E1 Pilot")
+            << QStringList{"\u05D3\u05D0\u05D5\u05DF", "\u05D0\u05D9\u05DE\u05D5\u05DF", "ASK-21",
+                           "\u05D8\u05D9\u05D9\u05E1", "Pilot"};
+    }
+    void mixedDirectionsPrintAsPreviewed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, contest);
+        QFETCH(QString, moment);
+        QFETCH(QStringList, words);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.Name = name;
+        glider.CallSign = contest;
+        glider.M[1]->Name = moment;
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        class PrintWindow* sheet = PrintWindow();
+        sheet->CloseButton1->hide();
+        const QImage preview = sheet->grab().toImage();
+        const QString pdf = Print();
+        const QImage page = PdfPage::Rendered(pdf);
+        QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
+        const QList<QPoint> apart = PdfPage::InkApart(page, preview, QRect(0, 0, 590, 740));
+        QVERIFY2(apart.isEmpty(), qPrintable(QStringLiteral("%1 pixels apart, the first at %2, %3")
+                                                  .arg(apart.size())
+                                                  .arg(apart.value(0).x())
+                                                  .arg(apart.value(0).y())));
+        // The page's text as pdftotext reads it, without the marks it sets around a
+        // run of right-to-left letters. Where a run of one direction meets the other
+        // it may run two words together, so each word is looked for as a part.
+        const QString printed =
+            PdfText::Lines(pdf).join(u' ').remove(QRegularExpression(QStringLiteral("[\u202A-\u202E]")));
+        for (const QString& word : words)
+            QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" not in ") + printed));
+    }
+
+    // A print writes nothing to the terminal, however full the sheet.
+    void printingIsQuiet()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(20).Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+        const QString pdf = Print();
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages, QStringList{});
+        QVERIFY(PdfText::Lines(pdf).contains(QStringLiteral("Moments:")));
+    }
+
     // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.
     void aShortPageCutsTheSheet()
     {
