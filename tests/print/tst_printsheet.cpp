@@ -36,6 +36,7 @@ class TestPrintSheet : public QObject {
 
     QTemporaryDir m_dir;
     int m_printed = 0;
+    QFont m_desktop;
 
     // Prints the current glider's sheet on that page and gives the file.
     QString Print(const QSize& page = kLetter)
@@ -50,7 +51,9 @@ class TestPrintSheet : public QObject {
     }
 
 private slots:
+    void initTestCase() { m_desktop = QApplication::font(); }
     void init() { Globe::PsSettings.clear(); }
+    void cleanup() { QApplication::setFont(m_desktop); }
 
     // The printed lines of the sheet, each made of its left and right halves.
     void sheetTexts_data()
@@ -364,6 +367,38 @@ private slots:
         qInstallMessageHandler(previous);
         QCOMPARE(messages, QStringList{});
         QVERIFY(PdfText::Lines(pdf).contains(QStringLiteral("Moments:")));
+    }
+
+    // The sheet is laid out in the program's own font whatever family the desktop
+    // prefers: every text prints where it prints with the desktop's usual family,
+    // the disclaimer whole and the alert box with its five rows.
+    void theDesktopsFamilyLeavesThePageAlone_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("serif") << "DejaVu Serif";
+        QTest::newRow("monospace") << "DejaVu Sans Mono";
+    }
+    void theDesktopsFamilyLeavesThePageAlone()
+    {
+        QFETCH(QString, family);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(12);
+        const QList<PdfText::Word> usual = PdfText::Words(Print());
+        QFont desktop = m_desktop;
+        desktop.setFamilies({family});
+        QApplication::setFont(desktop);
+        const QString pdf = Print();
+        const QList<PdfText::Word> printed = PdfText::Words(pdf);
+        QCOMPARE(printed.size(), usual.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            QCOMPARE(printed[i].text, usual[i].text);
+            QCOMPARE(printed[i].box, usual[i].box);
+        }
+        // The disclaimer's last line ends inside its box, 50 points high from 678.
+        QVERIFY(PdfText::Box(printed, QStringLiteral("flown.")).bottom() <= 728);
+        const QStringList lines = PdfText::Lines(pdf);
+        QCOMPARE(lines.indexOf(QStringLiteral("Comments")) - lines.indexOf(QStringLiteral("Alerts")) - 1, 5);
     }
 
     // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.

@@ -3,6 +3,7 @@
 // The page is in points; each text stands with its top at its place.
 #include "windows/graphs/graphwindow.h"
 
+#include "controls/fixedlayout.h"
 #include "controls/graph.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
@@ -30,9 +31,11 @@ int Cut(double value)
     return WholeNumber::TruncateClamped(value);
 }
 
+// In the program's own font, as the chart and the sheet: the page is the same on
+// every machine.
 void SetText(QPainter& g, int pointSize, bool bold)
 {
-    QFont font = g.font();
+    QFont font = FixedLayout::DefaultTextFont(g.font());
     font.setPointSize(pointSize);
     font.setBold(bold);
     g.setFont(font);
