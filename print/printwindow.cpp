@@ -73,7 +73,9 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     list->horizontalHeader()->setFont(list->font());
     list->verticalHeader()->hide();
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A list shows whole rows only, its last saying how many are left off: the
+    // sheet is one page, where a scroll bar scrolls nothing.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,9 +194,9 @@ void PrintWindow::BuildLists()
 void PrintWindow::BuildComments()
 {
     StaticText1 = Heading(this, QStringLiteral("Comments"), {45, 597, 100, 20});
+    // Broken into the lines that fit it whole when it is filled.
     StaticText21 = MakeLabel(this, QStringLiteral("Untitled"), {45, 617, 486, 45}, Qt::AlignLeft | Qt::AlignTop,
                              Plain, kSmallSize);
-    StaticText21->setWordWrap(true);
     TextArea1 = new QPlainTextEdit(this);
     TextArea1->setGeometry(41, 678, 498, 50);
     TextArea1->setFont(FontOf(TextArea1->font(), Plain, kSmallSize));

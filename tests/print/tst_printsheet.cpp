@@ -353,6 +353,36 @@ private slots:
             QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" not in ") + printed));
     }
 
+    // Moments beyond the table and comments beyond their box are not left off
+    // unsaid: the table's last row says how many moments it leaves off, and the
+    // comments print whole lines, the last ending with "...".
+    void nothingIsLeftOffUnsaid()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(20).Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        const QString pdf = Print();
+        const QStringList lines = PdfText::Lines(pdf);
+        const qsizetype heading = lines.indexOf(QStringLiteral("Name Weight Moment Arm Moment"));
+        QCOMPARE(lines.indexOf(QStringLiteral("Alerts")) - heading - 1, 12);
+        QCOMPARE(lines[heading + 11], QStringLiteral("Instrument 8 2.0 lbs 30.0 in 60.0 in * lbs"));
+        QCOMPARE(lines[heading + 12], QStringLiteral("and 9 more"));
+        // The comments' box is 45 points high from 617; pdftotext reads clipped text
+        // too, so a line cut through at the box's edge would show here.
+        QList<PdfText::Word> comments;
+        for (const PdfText::Word& word : PdfText::Words(pdf))
+            if (word.box.top() >= 615 && word.box.top() < 670)
+                comments << word;
+        QVERIFY(!comments.isEmpty());
+        QSet<int> tops;
+        for (const PdfText::Word& word : comments) {
+            QVERIFY2(word.box.bottom() <= 662, qPrintable(word.text));
+            tops << qRound(word.box.top());
+        }
+        QCOMPARE(tops.size(), 3);
+        QVERIFY2(comments.last().text.endsWith(QChar(0x2026)), qPrintable(comments.last().text));
+    }
+
     // A print writes nothing to the terminal, however full the sheet.
     void printingIsQuiet()
     {
