@@ -25,8 +25,12 @@ void PrintSheet()
     if (!page)
         return;
     class PrintWindow* sheet = FilledSheet();
+    // A print from the open preview takes it as it stands, and what the preview's
+    // focus draws, a text cursor or a focus frame, is no part of the page.
+    if (QWidget* focused = sheet->focusWidget())
+        focused->clearFocus();
     sheet->CloseButton1->hide();
-    DrawWindowOnPage(page->Painter(), *sheet, QSize(page->Width(), page->Height()));
+    DrawWindowOnPage(page->Painter(), *sheet->Page(), QSize(page->Width(), page->Height()));
     sheet->close();
 }
 

@@ -57,7 +57,7 @@ QWidget* FixedArea(class EditGliderWindow* w, const QString& window)
         App()->MenuItem(window)->trigger();
     }
     if (window == QStringLiteral("FilePrintPreview"))
-        return PrintWindow();
+        return PrintWindow()->Page();
     const ToolWindow* tool = OpenWindow<ToolWindow>();
     return tool ? tool->Content() : nullptr;
 }

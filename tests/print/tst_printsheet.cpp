@@ -280,7 +280,7 @@ private slots:
         sheet->Listbox1->verticalHeader()->setDefaultSectionSize(15);
         sheet->Event_Activate();
         sheet->CloseButton1->hide();
-        const QImage window = sheet->grab().toImage();
+        const QImage window = sheet->Page()->grab().toImage();
         // The print takes the open sheet.
         const QImage page = PdfPage::Rendered(Print());
         QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
@@ -335,7 +335,7 @@ private slots:
         App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
         class PrintWindow* sheet = PrintWindow();
         sheet->CloseButton1->hide();
-        const QImage preview = sheet->grab().toImage();
+        const QImage preview = sheet->Page()->grab().toImage();
         const QString pdf = Print();
         const QImage page = PdfPage::Rendered(pdf);
         QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,6 +70,7 @@ private slots:
         QApplication::setFont(m_desktop);
     }
 
+    // The sheet's page stands below the program's menu bar, which leaves it whole.
     void previewShowsTheSheetWithItsCloseButton()
     {
         ScriptedDialogs dialogs;
@@ -76,7 +78,11 @@ private slots:
         SheetGliders::NoseWheelGlider(0);
         class PrintWindow* sheet = Preview();
         QVERIFY(sheet->isVisible());
-        QCOMPARE(sheet->size(), QSize(590, 740));
+        const auto* bar = sheet->findChild<QMenuBar*>();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->actions().size(), 5);
+        QCOMPARE(sheet->Page()->geometry(), QRect(0, bar->height(), 590, 740));
+        QCOMPARE(sheet->size(), QSize(590, bar->height() + 740));
         QVERIFY(sheet->CloseButton1->isVisible());
         QCOMPARE(sheet->NameField->text(), QStringLiteral("Duo Discus - DD"));
         QVERIFY(sheet->datetext->text().startsWith(QStringLiteral("Date: ")));
