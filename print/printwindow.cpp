@@ -99,6 +99,22 @@ protected:
     }
 };
 
+// The name shortened at its end so that it fits `room` with the suffix after it;
+// the whole text shortened at its end when even the suffix does not fit.
+QString Shortened(const QString& name, const QString& suffix, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(name + suffix) <= room)
+        return name + suffix;
+    for (int nameRoom = room - metrics.horizontalAdvance(suffix); nameRoom > 0; --nameRoom) {
+        const QString shortName = metrics.elidedText(name, Qt::ElideRight, nameRoom);
+        if (shortName.isEmpty())
+            break;
+        if (metrics.horizontalAdvance(shortName + suffix) <= room)
+            return shortName + suffix;
+    }
+    return metrics.elidedText(name + suffix, Qt::ElideRight, room);
+}
+
 QPointer<class PrintWindow> instance;
 
 }
@@ -243,19 +259,21 @@ void PrintWindow::SetDecimalColumn(int column, int offset)
 }
 
 // A centred text too wide for its label would be cut at both ends. It is shown
-// whole at a smaller size, down to the lists' size, and only beyond that cut at
-// its end.
-void PrintWindow::ShowName(const QString& text)
+// whole at a smaller size, down to the lists' size, and beyond that the name is
+// shortened at its end: " - " and the contest number stay whole, since they tell
+// one glider of a type from another.
+void PrintWindow::ShowName(const QString& name, const QString& contest)
 {
+    const QString suffix = QStringLiteral(" - ") + contest;
     const int room = NameField->contentsRect().width();
     QFont font = NameField->font();
     for (int size = kTitleSize; size >= kSmallSize; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        if (QFontMetrics(font).horizontalAdvance(name + suffix) <= room)
             break;
     }
     NameField->setFont(font);
-    NameField->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+    NameField->setText(Shortened(name, suffix, QFontMetrics(font), room));
 }
 
 void PrintWindow::CloseButton1_Action()

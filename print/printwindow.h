@@ -85,7 +85,7 @@ private:
     void BuildComments();
     void SetDecimalColumn(int column, int offset);
     // The name and contest number of the heading, smaller when they do not fit.
-    void ShowName(const QString& text);
+    void ShowName(const QString& name, const QString& contest);
 };
 
 // The one sheet window, created and shown when none exists.

@@ -105,7 +105,7 @@ void PrintWindow::RefreshAllValues()
     const Glider& glider = *Globe::Gl;
     datetext->setText(QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     RefreshMomentList();
-    ShowName(glider.Name + QStringLiteral(" - ") + glider.CallSign);
+    ShowName(glider.Name, glider.CallSign);
     StaticText21->setText(
         WholeLines(WithLineBreaks(glider.Description), StaticText21->font(), StaticText21->contentsRect().size()));
     Show(CGFfield, glider.CGForwardLimit, Units::Length, 2);

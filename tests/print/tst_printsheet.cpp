@@ -444,25 +444,31 @@ private slots:
     }
 
     // A name and contest number too wide for the heading print whole at a smaller
-    // size, down to 10, and only beyond that cut, at their end: never both ends.
+    // size, down to 10, and beyond that the name is shortened at its end: " - " and
+    // the contest number stay whole, and nothing is cut at either end of the line.
     void aLongNameInTheHeading_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("heading");  // as printed, "..." where cut
-        QTest::newRow("at a smaller size") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition"
-                                           << "Schempp-Hirth Nimbus-4DM Self Launcher Edition - XYZ123";
-        QTest::newRow("cut at its end") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, a tail "
-                                           "battery, water ballast and a name that no page can hold"
-                                        << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, ...";
+        QTest::addColumn<QString>("contest");
+        QTest::addColumn<QString>("heading");  // as printed, "..." where shortened
+        const QString nimbus = QStringLiteral("Schempp-Hirth Nimbus-4DM Self Launcher Edition");
+        const QString longer = nimbus + QStringLiteral(" with winglets, a tail battery, water ballast and a name "
+                                                       "that no page can hold");
+        QTest::newRow("at a smaller size") << nimbus << "XYZ123" << nimbus + " - XYZ123";
+        QTest::newRow("the name shortened") << longer << "XYZ123"
+                                            << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with ... - XYZ123";
+        QTest::newRow("a contest number too long to stay whole") << longer << QStringLiteral("X").repeated(80)
+                                                                 << "Schempp-Hirth Nimbus-4DM ...";
     }
     void aLongNameInTheHeading()
     {
         QFETCH(QString, name);
+        QFETCH(QString, contest);
         QFETCH(QString, heading);
         ScriptedDialogs dialogs;
         StartDocument();
         Globe::Gl->Name = name;
-        Globe::Gl->CallSign = QStringLiteral("XYZ123");
+        Globe::Gl->CallSign = contest;
         QStringList printed;
         for (const PdfText::Word& word : PdfText::Words(Print())) {
             if (word.box.top() < 39 || word.box.bottom() > 59)
@@ -471,10 +477,16 @@ private slots:
             QVERIFY2(word.box.left() >= 90 && word.box.right() <= 487, qPrintable(word.text));
         }
         const QString line = printed.join(u' ');
-        if (heading.endsWith(QStringLiteral("...")))
-            QVERIFY2(line.startsWith(heading.chopped(3)) && line.endsWith(QChar(0x2026)), qPrintable(line));
-        else
+        const qsizetype shortened = heading.indexOf(QStringLiteral("..."));
+        if (shortened < 0) {
             QCOMPARE(line, heading);
+            return;
+        }
+        const QString ellipsis(QChar(0x2026));
+        const QString before = heading.left(shortened).trimmed();
+        const QString after = heading.mid(shortened + 3).trimmed();
+        QVERIFY2(line.startsWith(before) && line.contains(ellipsis) && line.endsWith(after), qPrintable(line));
+        QVERIFY2(line.indexOf(ellipsis) >= before.size(), qPrintable(line));
     }
 
     // The name typed in the main window, not yet committed, is printed.
