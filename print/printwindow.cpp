@@ -1,5 +1,6 @@
 #include "print/printwindow.h"
 
+#include "controls/celltextdelegate.h"
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -86,18 +86,6 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     list->horizontalHeader()->setStretchLastSection(true);
     return list;
 }
-
-class RightAlignedDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
 
 // The name shortened at its end so that it fits `room` with the suffix after it;
 // the whole text shortened at its end when even the suffix does not fit.
@@ -246,7 +234,7 @@ void PrintWindow::BuildComments()
 
 void PrintWindow::Listbox1_Open()
 {
-    Listbox1->setItemDelegateForColumn(1, new RightAlignedDelegate(Listbox1));
+    Listbox1->setItemDelegateForColumn(1, new CellTextDelegate(Qt::AlignRight, Listbox1));
     SetDecimalColumn(2, -16);
     SetDecimalColumn(3, -16);
 }

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -261,6 +262,49 @@ private slots:
             if (heading || word.text == QStringLiteral("Alerts"))
                 QVERIFY2(qAbs(word.box.height() - pilot.height()) < 0.1, qPrintable(word.text));
         }
+    }
+
+    // Every cell of a moment's row stands on the row's one baseline, its text 2 points
+    // clear of the rules at its sides, a name too long for its column shortened.
+    void oneBaselinePerRowClearOfTheRules()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.M[1]->Name = QStringLiteral("Pilot with parachute, cushion and a name too long");
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        const QTableWidget& list = *PrintWindow()->Listbox1;
+        const int left = list.viewport()->mapTo(PrintWindow()->Page(), QPoint(0, 0)).x();
+        // The rule at each column's right edge, in points from the page's left edge;
+        // the hidden column 0 has none of its own, and the list's frame stands left.
+        QList<int> rules{left - 1};
+        for (int column = 1; column < list.columnCount(); ++column)
+            rules << left + list.columnViewportPosition(column) + list.columnWidth(column) - 1;
+        const QList<PdfText::Word> words = PdfText::Words(Print());
+        for (const char* first : {"Empty", "Pilot", "Water"}) {
+            const QRectF row = PdfText::Box(words, QLatin1String(first));
+            QStringList texts;
+            for (const PdfText::Word& word : words) {
+                if (word.box.top() > row.bottom() || word.box.bottom() < row.top() || word.box.left() > rules.last())
+                    continue;
+                texts << word.text;
+                QVERIFY2(qAbs(word.box.top() - row.top()) < 0.1 && qAbs(word.box.bottom() - row.bottom()) < 0.1,
+                         qPrintable(word.text));
+                const auto rightRule = std::find_if(rules.begin(), rules.end(),
+                                                    [&word](int rule) { return rule > word.box.left(); });
+                QVERIFY(rightRule != rules.begin() && rightRule != rules.end());
+                QVERIFY2(word.box.left() >= *(rightRule - 1) + 3 - 0.1 && word.box.right() <= *rightRule - 2 + 0.1,
+                         qPrintable(QStringLiteral("%1 from %2 to %3 between rules at %4 and %5")
+                                        .arg(word.text)
+                                        .arg(word.box.left())
+                                        .arg(word.box.right())
+                                        .arg(*(rightRule - 1))
+                                        .arg(*rightRule)));
+            }
+            QVERIFY2(texts.size() >= 8, qPrintable(texts.join(u' ')));
+        }
+        QVERIFY(std::any_of(words.begin(), words.end(),
+                            [](const PdfText::Word& word) { return word.text.endsWith(QChar(0x2026)); }));
     }
 
     // The page is the window: the lists and the comments are clipped to their boxes,
