@@ -5,6 +5,7 @@
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +34,15 @@ constexpr int kYLabelLeft = 40;      // pixels left of the grid
 constexpr int kYLabelBaseline = 5;   // pixels below the grid line
 constexpr int kXLabelLeft = 10;      // pixels left of the grid line
 constexpr int kXLabelBaseline = 15;  // pixels below the grid
+
+// A label wider than its room, "too large" where a number would not fit, is drawn
+// smaller until it fits, so that it stays within its margin and off the chart.
+QFont Fitting(QFont font, const QString& text, double room)
+{
+    for (int size = QFontInfo(font).pixelSize(); size > 1 && QFontMetricsF(font).horizontalAdvance(text) > room;)
+        font.setPixelSize(--size);
+    return font;
+}
 
 std::optional<int> Add(std::optional<int> pixel, int offset)
 {
@@ -319,8 +329,12 @@ void Graph::DrawGridLabel(QPainter& g, Axis axis, double v, double step)
     if (!x || !baseline)
         return;
     g.setPen(FrameColor);
-    const NumberRoom room = PlaceRoom::InWidth(g.font(), LabelRoom(axis, step));
-    g.drawText(QPoint(*x, *baseline), ShownNumber::InRoom(NumberText::Write(v), 0, room));
+    const double room = LabelRoom(axis, step);
+    const QString label = ShownNumber::InRoom(NumberText::Write(v), 0, PlaceRoom::InWidth(g.font(), room));
+    g.save();
+    g.setFont(Fitting(g.font(), label, room));
+    g.drawText(QPoint(*x, *baseline), label);
+    g.restore();
 }
 
 // A Y label has the margin left of the grid; an X label reaches the next one.
