@@ -139,7 +139,6 @@ public:
     }
 
 private:
-
     void Clip(const QPainterPath& path, Qt::ClipOperation operation)
     {
         const QPainterPath onDevice = m_transform.map(path);
@@ -228,6 +227,9 @@ int ClippedPaintDevice::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiY:
         return m_dpiY;
+    // One pixel of the device to one of the target: Qt 6 asks for the ratio also in
+    // its scaled form, and a device that leaves a metric unanswered is warned about
+    // at every widget drawn on it.
     case PdmDevicePixelRatio:
         return 1;
     case PdmDevicePixelRatioScaled:

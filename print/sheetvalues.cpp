@@ -2,10 +2,9 @@
 // unit system.
 #include "print/printwindow.h"
 
-#include "print/wholelines.h"
-
 #include "controls/placeroom.h"
 #include "model/globe.h"
+#include "print/wholelines.h"
 #include "rules/loadingrules.h"
 #include "rules/valuetext.h"
 #include "rules/wheelloadsplit.h"
