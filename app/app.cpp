@@ -5,6 +5,7 @@
 #include "app/splash.h"
 #include "controls/command.h"
 #include "controls/pendingentry.h"
+#include "controls/programfont.h"
 #include "menus/menuactions.h"
 #include "menus/menubar1.h"
 #include "model/dialogs.h"
@@ -23,6 +24,8 @@ App::App(int& argc, char** argv)
 {
     // Message boxes have no title of their own; the window manager shows this name.
     setApplicationName(QStringLiteral("Quorvel"));
+    // Before any window is built, so that each is laid out in the program's font.
+    ProgramFont::Register();
     connect(MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &App::RequestQuit);
     BindEditCommands();
     connect(m_actions, &MenuActions::Enabling, this, &App::Event_EnableMenuItems);

@@ -1,5 +1,6 @@
 #include "app/splash.h"
 
+#include "controls/fixedlayout.h"
 #include "model/version.h"
 #include "pictures/pictures.h"
 #include "windows/editor/editgliderwindow.h"
@@ -41,6 +42,7 @@ splash::splash()
 {
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(774, 286);
+    setFont(FixedLayout::DefaultTextFont(font()));
     Timer1 = new QTimer(this);
     Timer1->setInterval(3000);
     Timer1->setSingleShot(true);

@@ -1,5 +1,7 @@
 #include "controls/fixedlayout.h"
 
+#include "controls/programfont.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -7,6 +9,10 @@ namespace FixedLayout {
 
 QFont DefaultTextFont(QFont font)
 {
+    font.setFamilies({ProgramFont::Family()});
+    // A desktop's font may name a style of its own family ("Regular"), which the
+    // program's family lacks.
+    font.setStyleName(QString());
     font.setPixelSize(kDefaultTextSize);
     return font;
 }

@@ -22,7 +22,9 @@ constexpr int kDefaultTextSize = 12;
 // The size of captions, unit labels and the other small texts, in points.
 constexpr int kSmallTextSize = 10;
 
-// The font at the default text size.
+// The program's own font at the default text size: the family and size the
+// layouts are made for, neither of which follows the desktop's, which would cut
+// texts in their fixed places or move them.
 QFont DefaultTextFont(QFont font);
 
 // A plain-text label, vertically centred; a point size of 0 keeps the window's.

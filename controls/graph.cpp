@@ -1,10 +1,10 @@
 #include "controls/graph.h"
 
 #include "controls/placeroom.h"
-#include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +33,15 @@ constexpr int kYLabelLeft = 40;      // pixels left of the grid
 constexpr int kYLabelBaseline = 5;   // pixels below the grid line
 constexpr int kXLabelLeft = 10;      // pixels left of the grid line
 constexpr int kXLabelBaseline = 15;  // pixels below the grid
+
+// A label wider than its room, "too large" where a number would not fit, is drawn
+// smaller until it fits, so that it stays within its margin and off the chart.
+QFont Fitting(QFont font, const QString& text, double room)
+{
+    for (int size = QFontInfo(font).pixelSize(); size > 1 && QFontMetricsF(font).horizontalAdvance(text) > room;)
+        font.setPixelSize(--size);
+    return font;
+}
 
 std::optional<int> Add(std::optional<int> pixel, int offset)
 {
@@ -192,14 +201,19 @@ void Graph::ClearAllPoints()
 
 QPicture Graph::Pict(int w, int h)
 {
-    m_canvasHeight = h;
-    m_canvasWidth = w;
     QPicture picture;
     QPainter g(&picture);
-    DrawGraph(g);
+    DrawSized(g, w, h);
     g.end();
     picture.setBoundingRect(QRect(0, 0, w, h));
     return picture;
+}
+
+void Graph::DrawSized(QPainter& g, int w, int h)
+{
+    m_canvasHeight = h;
+    m_canvasWidth = w;
+    DrawGraph(g);
 }
 
 QImage Graph::PictImage(int w, int h)
@@ -319,8 +333,12 @@ void Graph::DrawGridLabel(QPainter& g, Axis axis, double v, double step)
     if (!x || !baseline)
         return;
     g.setPen(FrameColor);
-    const NumberRoom room = PlaceRoom::InWidth(g.font(), LabelRoom(axis, step));
-    g.drawText(QPoint(*x, *baseline), ShownNumber::AtDecimals(v, StepDecimals(step), room));
+    const double room = LabelRoom(axis, step);
+    const QString label = ShownNumber::AtDecimals(v, StepDecimals(step), PlaceRoom::InWidth(g.font(), room));
+    g.save();
+    g.setFont(Fitting(g.font(), label, room));
+    g.drawText(QPoint(*x, *baseline), label);
+    g.restore();
 }
 
 // A Y label has the margin left of the grid; an X label reaches the next one.

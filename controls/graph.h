@@ -87,9 +87,13 @@ public:
     // Draws the whole chart onto g, which measures CanvasWidth x CanvasHeight.
     void DrawGraph(QPainter& g);
 
-    // The chart drawn as a vector picture of w x h pixels, for printing. Until the
-    // next paint the geometry answers for that size.
+    // The chart drawn as a vector picture of w x h pixels. Until the next paint the
+    // geometry answers for that size.
     QPicture Pict(int w, int h);
+    // The same chart drawn straight onto g from its origin, as on a printed page: a
+    // picture played there would lay each of its texts out again, and text of mixed
+    // directions would come out in another order.
+    void DrawSized(QPainter& g, int w, int h);
     // The same picture played onto a white 32-bit image of w x h pixels.
     QImage PictImage(int w, int h);
 

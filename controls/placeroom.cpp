@@ -1,5 +1,7 @@
 #include "controls/placeroom.h"
 
+#include "controls/celltextdelegate.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +18,9 @@ namespace {
 // for the cursor at the text's end, where setting a text leaves it.
 constexpr int kLineEditMargin = 2;
 constexpr int kCursor = 1;
-// DecimalPointDelegate draws a cell's text from 2 pixels inside its left edge up
-// to its right edge.
-constexpr int kCellMargins = 3;
+// A cell of a ruled list is a column's width less its rule, and its text keeps
+// clear of the rules at either side.
+constexpr int kCellMargins = 1 + 2 * CellTextDelegate::kMargin;
 
 }
 

@@ -19,7 +19,7 @@ NumberRoom InWidth(const QFont& font, double width, const QString& after = {});
 RoomBeside OfLabel(const QLabel& label);
 // An entry field, which shows the number alone.
 NumberRoom OfField(const QLineEdit& field);
-// The cells of a list's column drawn by DecimalPointDelegate.
+// The cells of a list's column drawn by CellTextDelegate or DecimalPointDelegate.
 RoomBeside OfColumn(const QTableView& list, int column);
 
 }

@@ -35,8 +35,6 @@ public:
             m_target.setBackground(state.backgroundBrush());
         if (flags & DirtyBackgroundMode)
             m_target.setBackgroundMode(state.backgroundMode());
-        if (flags & DirtyFont)
-            m_target.setFont(WithoutDecorations(state.font()));
         // The clip is given in the transform of the same update, so that comes first.
         if (flags & DirtyTransform) {
             m_transform = state.transform();
@@ -129,27 +127,18 @@ public:
         m_target.drawImage(rect, image, source, flags);
     }
 
-    // Text stays text. The painter that drew the item draws its underline itself,
-    // so the target draws the letters alone.
+    // Text stays text, and stays the item the window laid out: its glyphs, in the
+    // order and at the places the window gave them. Drawn as a string again it would
+    // be laid out anew, and text of mixed directions would come out in another order.
+    // The target draws the item's underline as well, where the painter that drew the
+    // item draws it again: the same line, in the same pen, at the same place.
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         ApplyClip();
-        m_target.setFont(WithoutDecorations(item.font()));
-        m_target.drawText(at, item.text());
+        m_target.drawTextItem(at, item);
     }
 
 private:
-    // Every property counts as set: the font of a laid-out text's item marks none
-    // as set, and the target would take its own default size.
-    static QFont WithoutDecorations(QFont font)
-    {
-        font.setResolveMask(QFont::AllPropertiesResolved);
-        font.setUnderline(false);
-        font.setOverline(false);
-        font.setStrikeOut(false);
-        return font;
-    }
-
     void Clip(const QPainterPath& path, Qt::ClipOperation operation)
     {
         const QPainterPath onDevice = m_transform.map(path);
@@ -238,7 +227,13 @@ int ClippedPaintDevice::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiY:
         return m_dpiY;
-    default:
-        return QPaintDevice::metric(metric);
+    // One pixel of the device to one of the target: Qt 6 asks for the ratio also in
+    // its scaled form, and a device that leaves a metric unanswered is warned about
+    // at every widget drawn on it.
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return qRound(devicePixelRatioFScale());
     }
+    return 0;
 }

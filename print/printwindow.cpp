@@ -1,8 +1,10 @@
 #include "print/printwindow.h"
 
+#include "controls/celltextdelegate.h"
 #include "controls/command.h"
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
+#include "menus/menubar1.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -11,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -73,7 +75,9 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     list->horizontalHeader()->setFont(list->font());
     list->verticalHeader()->hide();
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A list shows whole rows only, its last saying how many are left off: the
+    // sheet is one page, where a scroll bar scrolls nothing.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,46 +87,65 @@ QTableWidget* MakeList(QWidget* parent, const QRect& geometry, int columns)
     return list;
 }
 
-class RightAlignedDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+// The name shortened at its end so that it fits `room` with the suffix after it;
+// the whole text shortened at its end when even the suffix does not fit.
+QString Shortened(const QString& name, const QString& suffix, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(name + suffix) <= room)
+        return name + suffix;
+    for (int nameRoom = room - metrics.horizontalAdvance(suffix); nameRoom > 0; --nameRoom) {
+        const QString shortName = metrics.elidedText(name, Qt::ElideRight, nameRoom);
+        if (shortName.isEmpty())
+            break;
+        if (metrics.horizontalAdvance(shortName + suffix) <= room)
+            return shortName + suffix;
     }
-};
+    return metrics.elidedText(name + suffix, Qt::ElideRight, room);
+}
 
 QPointer<class PrintWindow> instance;
 
 }
 
 PrintWindow::PrintWindow()
+    : m_page(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A sheet has no close box: the preview closes through its own button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" "));
-    setFixedSize(kWidth, kHeight);
-    // Every text has its size on the page, whatever size the desktop's text has.
-    setFont(FixedLayout::DefaultTextFont(font()));
+    // The menus reach the document while the preview is in front, as from every
+    // window that leaves the others usable; the page below them is what prints.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(new MenuBar1(this));
+    layout->addWidget(m_page);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_page->setFixedSize(kWidth, kHeight);
+    // Every text has its size and family on the page, whatever the desktop's text has.
+    m_page->setFont(FixedLayout::DefaultTextFont(m_page->font()));
     BuildHeading();
     BuildParameters();
     BuildCondition();
     BuildLists();
     BuildComments();
     Listbox1_Open();
+    layout->activate();
+}
+
+QWidget* PrintWindow::Page() const
+{
+    return m_page;
 }
 
 void PrintWindow::BuildHeading()
 {
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    StaticText6 = MakeLabel(this, QStringLiteral("Weight and Balance for"), {37, 20, 502, 20}, centred);
-    NameField = MakeLabel(this, QStringLiteral("Untitled"), {90, 39, 397, 20}, centred, Bold, kTitleSize);
-    datetext = MakeLabel(this, QStringLiteral("the date"), {156, 59, 264, 18}, centred);
-    CloseButton1 = new QPushButton(QStringLiteral("Close"), this);
+    StaticText6 = MakeLabel(m_page, QStringLiteral("Weight and Balance for"), {37, 20, 502, 20}, centred);
+    NameField = MakeLabel(m_page, QStringLiteral("Untitled"), {90, 39, 397, 20}, centred, Bold, kTitleSize);
+    datetext = MakeLabel(m_page, QStringLiteral("the date"), {156, 59, 264, 18}, centred);
+    CloseButton1 = new QPushButton(QStringLiteral("Close"), m_page);
     CloseButton1->setGeometry(451, 27, 80, 20);
     CloseButton1->setDefault(true);
     CloseButton1->hide();
@@ -133,46 +156,46 @@ void PrintWindow::BuildHeading()
 // long numbers show whole.
 void PrintWindow::BuildParameters()
 {
-    StaticText12 = Heading(this, QStringLiteral("Aircraft Parameters:"), {86, 95, 132, 20});
-    StaticText5 = Caption(this, QStringLiteral("Wing Area"), {41, 125, 115, 18});
-    WingAreaField = Value(this, {168, 126, 105, 18});
-    StaticText4 = Caption(this, QStringLiteral("Max Gross Wt."), {41, 143, 115, 18});
-    MaxGrossField = Value(this, {168, 144, 105, 18});
-    StaticText2 = Caption(this, QStringLiteral("Forward CG limit"), {41, 161, 115, 18});
-    CGFfield = Value(this, {168, 162, 105, 18});
-    StaticText3 = Caption(this, QStringLiteral("Aft CG limit"), {41, 180, 115, 18});
-    CGAfield = Value(this, {168, 180, 105, 18});
-    StaticText15 = Caption(this, QStringLiteral("Main Wheel Arm"), {41, 198, 115, 18});
-    MainArm = Value(this, {168, 198, 105, 18});
-    StaticText16 = Caption(this, QStringLiteral("Tail Wheel Arm"), {41, 216, 115, 18});
-    TailArm = Value(this, {168, 216, 105, 18});
-    StaticText17 = Caption(this, QStringLiteral("Nose Wheel Arm"), {41, 235, 115, 18});
-    NoseArm = Value(this, {168, 235, 105, 18});
+    StaticText12 = Heading(m_page, QStringLiteral("Aircraft Parameters:"), {86, 95, 132, 20});
+    StaticText5 = Caption(m_page, QStringLiteral("Wing Area"), {41, 125, 115, 18});
+    WingAreaField = Value(m_page, {168, 126, 105, 18});
+    StaticText4 = Caption(m_page, QStringLiteral("Max Gross Wt."), {41, 143, 115, 18});
+    MaxGrossField = Value(m_page, {168, 144, 105, 18});
+    StaticText2 = Caption(m_page, QStringLiteral("Forward CG limit"), {41, 161, 115, 18});
+    CGFfield = Value(m_page, {168, 162, 105, 18});
+    StaticText3 = Caption(m_page, QStringLiteral("Aft CG limit"), {41, 180, 115, 18});
+    CGAfield = Value(m_page, {168, 180, 105, 18});
+    StaticText15 = Caption(m_page, QStringLiteral("Main Wheel Arm"), {41, 198, 115, 18});
+    MainArm = Value(m_page, {168, 198, 105, 18});
+    StaticText16 = Caption(m_page, QStringLiteral("Tail Wheel Arm"), {41, 216, 115, 18});
+    TailArm = Value(m_page, {168, 216, 105, 18});
+    StaticText17 = Caption(m_page, QStringLiteral("Nose Wheel Arm"), {41, 235, 115, 18});
+    NoseArm = Value(m_page, {168, 235, 105, 18});
 }
 
 void PrintWindow::BuildCondition()
 {
-    StaticText13 = Heading(this, QStringLiteral("As Flown Condition:"), {320, 96, 132, 20});
-    StaticText9 = Caption(this, QStringLiteral("Wing Loading"), {278, 126, 126, 18});
-    WingLoadText = Value(this, {412, 126, 158, 18});
-    StaticText8 = Caption(this, QStringLiteral("All Up Weight"), {278, 144, 126, 18});
-    WeightText = Value(this, {412, 144, 158, 18});
-    StaticText10 = Caption(this, QStringLiteral("Center of Gravity"), {278, 162, 126, 18});
-    CGText = Value(this, {412, 162, 158, 18});
-    StaticText11 = Caption(this, QStringLiteral("CG Percent Aft"), {278, 180, 126, 18});
-    CGPercentText = Value(this, {412, 180, 158, 18});
-    StaticText18 = Caption(this, QStringLiteral("Main Wheel Weight"), {278, 198, 126, 18});
-    Main = Value(this, {412, 198, 158, 18}, QString());
-    StaticText19 = Caption(this, QStringLiteral("Tail Wheel Weight"), {278, 216, 126, 18});
-    Tail = Value(this, {412, 216, 158, 18}, QString());
-    StaticText20 = Caption(this, QStringLiteral("Nose Wheel Weight"), {278, 235, 126, 18});
-    Nose = Value(this, {412, 235, 158, 18}, QString());
+    StaticText13 = Heading(m_page, QStringLiteral("As Flown Condition:"), {320, 96, 132, 20});
+    StaticText9 = Caption(m_page, QStringLiteral("Wing Loading"), {278, 126, 126, 18});
+    WingLoadText = Value(m_page, {412, 126, 158, 18});
+    StaticText8 = Caption(m_page, QStringLiteral("All Up Weight"), {278, 144, 126, 18});
+    WeightText = Value(m_page, {412, 144, 158, 18});
+    StaticText10 = Caption(m_page, QStringLiteral("Center of Gravity"), {278, 162, 126, 18});
+    CGText = Value(m_page, {412, 162, 158, 18});
+    StaticText11 = Caption(m_page, QStringLiteral("CG Percent Aft"), {278, 180, 126, 18});
+    CGPercentText = Value(m_page, {412, 180, 158, 18});
+    StaticText18 = Caption(m_page, QStringLiteral("Main Wheel Weight"), {278, 198, 126, 18});
+    Main = Value(m_page, {412, 198, 158, 18}, QString());
+    StaticText19 = Caption(m_page, QStringLiteral("Tail Wheel Weight"), {278, 216, 126, 18});
+    Tail = Value(m_page, {412, 216, 158, 18}, QString());
+    StaticText20 = Caption(m_page, QStringLiteral("Nose Wheel Weight"), {278, 235, 126, 18});
+    Nose = Value(m_page, {412, 235, 158, 18}, QString());
 }
 
 void PrintWindow::BuildLists()
 {
-    StaticText14 = Heading(this, QStringLiteral("Moments:"), {45, 262, 132, 20});
-    Listbox1 = MakeList(this, {45, 294, 486, 186}, 5);
+    StaticText14 = Heading(m_page, QStringLiteral("Moments:"), {45, 262, 132, 20});
+    Listbox1 = MakeList(m_page, {45, 294, 486, 186}, 5);
     Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The style's minimum row is higher than the sheet's rows.
     Listbox1->verticalHeader()->setMinimumSectionSize(kRowHeight);
@@ -181,7 +204,7 @@ void PrintWindow::BuildLists()
     Listbox1->setColumnHidden(0, true);
     // Until the sheet is filled its heading row is empty, not Qt's column numbers.
     Listbox1->setHorizontalHeaderLabels(QStringList(Listbox1->columnCount(), QString()));
-    AlertBox = MakeList(this, {45, 492, 486, 97}, 1);
+    AlertBox = MakeList(m_page, {45, 492, 486, 97}, 1);
     AlertBox->setHorizontalHeaderLabels({QStringLiteral("Alerts")});
     AlertBox->setShowGrid(false);
     // Rows as high as their text needs, where the style's default would show three.
@@ -191,11 +214,11 @@ void PrintWindow::BuildLists()
 
 void PrintWindow::BuildComments()
 {
-    StaticText1 = Heading(this, QStringLiteral("Comments"), {45, 597, 100, 20});
-    StaticText21 = MakeLabel(this, QStringLiteral("Untitled"), {45, 617, 486, 45}, Qt::AlignLeft | Qt::AlignTop,
+    StaticText1 = Heading(m_page, QStringLiteral("Comments"), {45, 597, 100, 20});
+    // Broken into the lines that fit it whole when it is filled.
+    StaticText21 = MakeLabel(m_page, QStringLiteral("Untitled"), {45, 617, 486, 45}, Qt::AlignLeft | Qt::AlignTop,
                              Plain, kSmallSize);
-    StaticText21->setWordWrap(true);
-    TextArea1 = new QPlainTextEdit(this);
+    TextArea1 = new QPlainTextEdit(m_page);
     TextArea1->setGeometry(41, 678, 498, 50);
     TextArea1->setFont(FontOf(TextArea1->font(), Plain, kSmallSize));
     TextArea1->setFrameShape(QFrame::NoFrame);
@@ -211,7 +234,7 @@ void PrintWindow::BuildComments()
 
 void PrintWindow::Listbox1_Open()
 {
-    Listbox1->setItemDelegateForColumn(1, new RightAlignedDelegate(Listbox1));
+    Listbox1->setItemDelegateForColumn(1, new CellTextDelegate(Qt::AlignRight, Listbox1));
     SetDecimalColumn(2, -16);
     SetDecimalColumn(3, -16);
 }
@@ -224,19 +247,21 @@ void PrintWindow::SetDecimalColumn(int column, int offset)
 }
 
 // A centred text too wide for its label would be cut at both ends. It is shown
-// whole at a smaller size, down to the lists' size, and only beyond that cut at
-// its end.
-void PrintWindow::ShowName(const QString& text)
+// whole at a smaller size, down to the lists' size, and beyond that the name is
+// shortened at its end: " - " and the contest number stay whole, since they tell
+// one glider of a type from another.
+void PrintWindow::ShowName(const QString& name, const QString& contest)
 {
+    const QString suffix = QStringLiteral(" - ") + contest;
     const int room = NameField->contentsRect().width();
     QFont font = NameField->font();
     for (int size = kTitleSize; size >= kSmallSize; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        if (QFontMetrics(font).horizontalAdvance(name + suffix) <= room)
             break;
     }
     NameField->setFont(font);
-    NameField->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+    NameField->setText(Shortened(name, suffix, QFontMetrics(font), room));
 }
 
 void PrintWindow::CloseButton1_Action()

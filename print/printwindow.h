@@ -8,14 +8,17 @@ class QPushButton;
 class QTableWidget;
 
 // The weight-and-balance sheet of the current glider, laid out as one page of
-// 590 x 740 points. Shown with its Close button it is the print preview; drawn into
-// a picture it is the printed sheet. It keeps nothing of its own: every activation
-// fills it again from the document.
+// 590 x 740 points below the program's menu bar. Shown with its Close button it is
+// the print preview; its page drawn on paper is the printed sheet. It keeps nothing
+// of its own: every activation fills it again from the document.
 class PrintWindow : public QWidget {
     Q_OBJECT
 
 public:
     PrintWindow();
+
+    // The sheet's page, which holds every control of the sheet and is what prints.
+    QWidget* Page() const;
 
     void Listbox1_Open();
     void CloseButton1_Action();
@@ -73,6 +76,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* m_page;
+
     void BuildHeading();
     void BuildParameters();
     void BuildCondition();
@@ -80,7 +85,7 @@ private:
     void BuildComments();
     void SetDecimalColumn(int column, int offset);
     // The name and contest number of the heading, smaller when they do not fit.
-    void ShowName(const QString& text);
+    void ShowName(const QString& name, const QString& contest);
 };
 
 // The one sheet window, created and shown when none exists.

@@ -1,8 +1,8 @@
 #include "print/sheetcommands.h"
 
-#include "print/pagepicture.h"
 #include "print/printdialogsequence.h"
 #include "print/printwindow.h"
+#include "print/windowonpage.h"
 
 #include <QPushButton>
 
@@ -25,9 +25,12 @@ void PrintSheet()
     if (!page)
         return;
     class PrintWindow* sheet = FilledSheet();
+    // A print from the open preview takes it as it stands, and what the preview's
+    // focus draws, a text cursor or a focus frame, is no part of the page.
+    if (QWidget* focused = sheet->focusWidget())
+        focused->clearFocus();
     sheet->CloseButton1->hide();
-    const QPicture picture = PagePicture::OfWindow(*sheet, QSize(page->Width(), page->Height()));
-    PagePicture::Draw(page->Painter(), picture, QPoint(0, 0));
+    DrawWindowOnPage(page->Painter(), *sheet->Page(), QSize(page->Width(), page->Height()));
     sheet->close();
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/placeroom.h"
 #include "model/globe.h"
+#include "print/wholelines.h"
 #include "rules/loadingrules.h"
 #include "rules/valuetext.h"
 #include "rules/wheelloadsplit.h"
@@ -50,19 +51,30 @@ int WholeRows(const QTableWidget& list)
     return std::max(1, rows / list.verticalHeader()->defaultSectionSize());
 }
 
+// How many of `count` entries a list of `rows` whole rows shows: all when they
+// fit; otherwise one row fewer, and its last row says how many are left off, so
+// that the page never looks complete when it is not.
+qsizetype ShownOf(qsizetype count, int rows)
+{
+    return count <= rows ? count : rows - 1;
+}
+
+QString LeftOff(qsizetype count)
+{
+    return QStringLiteral("and %1 more").arg(count);
+}
+
 // The sheet shows every WARNING before any Caution, each in the rules' order, so
-// that no WARNING the box can hold is left off for a Caution. When the alerts do
-// not all fit, the last row says how many are left off, so that the page never
-// looks complete when it is not.
+// that no WARNING the box can hold is left off for a Caution.
 QStringList InTheBox(QStringList alerts, int rows)
 {
     std::stable_partition(alerts.begin(), alerts.end(), LoadingRules::IsWarning);
-    if (alerts.size() <= rows)
+    const qsizetype shown = ShownOf(alerts.size(), rows);
+    if (shown == alerts.size())
         return alerts;
-    const qsizetype shown = rows - 1;
     const qsizetype leftOff = alerts.size() - shown;
     alerts.resize(shown);
-    alerts << QStringLiteral("and %1 more").arg(leftOff);
+    alerts << LeftOff(leftOff);
     return alerts;
 }
 
@@ -92,8 +104,9 @@ void PrintWindow::RefreshAllValues()
     const Glider& glider = *Globe::Gl;
     datetext->setText(QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     RefreshMomentList();
-    ShowName(glider.Name + QStringLiteral(" - ") + glider.CallSign);
-    StaticText21->setText(WithLineBreaks(glider.Description));
+    ShowName(glider.Name, glider.CallSign);
+    StaticText21->setText(
+        WholeLines(WithLineBreaks(glider.Description), StaticText21->font(), StaticText21->contentsRect().size()));
     Show(CGFfield, glider.CGForwardLimit, Units::Length, 2);
     Show(CGAfield, glider.CGAftLimit, Units::Length, 2);
     Show(MaxGrossField, glider.MaxGross, Units::Mass, 1);
@@ -127,8 +140,10 @@ void PrintWindow::RefreshMomentList()
     const Units& units = *Globe::U;
     const auto& moments = Globe::Gl->M;
     const auto room = [this](int column) { return PlaceRoom::OfColumn(*Listbox1, column); };
-    Listbox1->setRowCount(int(moments.size()));
-    for (int row = 0; row < Listbox1->rowCount(); ++row) {
+    const int shown = int(ShownOf(qsizetype(moments.size()), WholeRows(*Listbox1)));
+    const bool leftOff = shown < int(moments.size());
+    Listbox1->setRowCount(shown + (leftOff ? 1 : 0));
+    for (int row = 0; row < shown; ++row) {
         const Moment& moment = *moments[row];
         SetRow(*Listbox1, row,
                {QString::number(row), moment.Name,
@@ -136,6 +151,8 @@ void PrintWindow::RefreshMomentList()
                 ValueText::MomentArm(moment, units, kCellMask, room(3)),
                 ValueText::MomentProduct(moment, units, kCellMask, room(4))});
     }
+    if (leftOff)
+        SetRow(*Listbox1, shown, {QString(), LeftOff(qsizetype(moments.size()) - shown)});
 }
 
 void PrintWindow::GenerateAlerts()

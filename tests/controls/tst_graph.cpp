@@ -201,6 +201,8 @@ private slots:
     void labels_data();
     void labels();
     void tinyValuesLabelAsZero();
+    void labelsStayInTheirMargin_data();
+    void labelsStayInTheirMargin();
     void designInstanceTexts_data();
     void designInstanceTexts();
     void dots_data();
@@ -594,6 +596,34 @@ void TestGraph::tinyValuesLabelAsZero()
         TextsAlone(image.size(), image.pixelColor(0, 0), graph.font(), graph.FrameColor, expected);
     const QRect bottomMargin(graph.GridX(), gridBottom, graph.GridWidth(), image.height() - gridBottom);
     QCOMPARE(image.copy(bottomMargin), reference.copy(bottomMargin));
+}
+
+void TestGraph::labelsStayInTheirMargin_data()
+{
+    QTest::addColumn<Surface>("surface");
+    QTest::newRow("grabbed") << Surface::Grabbed;
+    QTest::newRow("pictured") << Surface::Pictured;
+}
+
+// A label the margin cannot hold at the default size, "too large" on an axis up to
+// 1e300, is drawn smaller: it stands left of the grid where the numbers' labels
+// stand, and no letter of it reaches into the chart.
+void TestGraph::labelsStayInTheirMargin()
+{
+    QFETCH(Surface, surface);
+    Graph graph;
+    MakeDesignInstance(graph);
+    graph.GraphTitle = graph.XTitle = graph.YTitle = QString();
+    graph.YMax = 1e300;
+    const QImage image = Draw(graph, surface);
+    const QRect labels = InkBounds(image, QRect(0, 0, graph.GridX(), image.height()), image.pixel(0, 0));
+    QVERIFY(labels.isValid());
+    QVERIFY(labels.left() >= graph.GridX() - 40);
+    int letters = 0;
+    for (int y = graph.GridY() + 1; y < graph.GridY() + graph.GridHeight() - 1; ++y)
+        for (int x = graph.GridX() + 1; x < graph.GridX() + graph.GridWidth() - 1; ++x)
+            letters += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    QCOMPARE(letters, 0);
 }
 
 void TestGraph::designInstanceTexts_data()

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,6 +37,7 @@ class TestPrintSheet : public QObject {
 
     QTemporaryDir m_dir;
     int m_printed = 0;
+    QFont m_desktop;
 
     // Prints the current glider's sheet on that page and gives the file.
     QString Print(const QSize& page = kLetter)
@@ -50,7 +52,9 @@ class TestPrintSheet : public QObject {
     }
 
 private slots:
+    void initTestCase() { m_desktop = QApplication::font(); }
     void init() { Globe::PsSettings.clear(); }
+    void cleanup() { QApplication::setFont(m_desktop); }
 
     // The printed lines of the sheet, each made of its left and right halves.
     void sheetTexts_data()
@@ -260,6 +264,49 @@ private slots:
         }
     }
 
+    // Every cell of a moment's row stands on the row's one baseline, its text 2 points
+    // clear of the rules at its sides, a name too long for its column shortened.
+    void oneBaselinePerRowClearOfTheRules()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.M[1]->Name = QStringLiteral("Pilot with parachute, cushion and a name too long");
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        const QTableWidget& list = *PrintWindow()->Listbox1;
+        const int left = list.viewport()->mapTo(PrintWindow()->Page(), QPoint(0, 0)).x();
+        // The rule at each column's right edge, in points from the page's left edge;
+        // the hidden column 0 has none of its own, and the list's frame stands left.
+        QList<int> rules{left - 1};
+        for (int column = 1; column < list.columnCount(); ++column)
+            rules << left + list.columnViewportPosition(column) + list.columnWidth(column) - 1;
+        const QList<PdfText::Word> words = PdfText::Words(Print());
+        for (const char* first : {"Empty", "Pilot", "Water"}) {
+            const QRectF row = PdfText::Box(words, QLatin1String(first));
+            QStringList texts;
+            for (const PdfText::Word& word : words) {
+                if (word.box.top() > row.bottom() || word.box.bottom() < row.top() || word.box.left() > rules.last())
+                    continue;
+                texts << word.text;
+                QVERIFY2(qAbs(word.box.top() - row.top()) < 0.1 && qAbs(word.box.bottom() - row.bottom()) < 0.1,
+                         qPrintable(word.text));
+                const auto rightRule = std::find_if(rules.begin(), rules.end(),
+                                                    [&word](int rule) { return rule > word.box.left(); });
+                QVERIFY(rightRule != rules.begin() && rightRule != rules.end());
+                QVERIFY2(word.box.left() >= *(rightRule - 1) + 3 - 0.1 && word.box.right() <= *rightRule - 2 + 0.1,
+                         qPrintable(QStringLiteral("%1 from %2 to %3 between rules at %4 and %5")
+                                        .arg(word.text)
+                                        .arg(word.box.left())
+                                        .arg(word.box.right())
+                                        .arg(*(rightRule - 1))
+                                        .arg(*rightRule)));
+            }
+            QVERIFY2(texts.size() >= 8, qPrintable(texts.join(u' ')));
+        }
+        QVERIFY(std::any_of(words.begin(), words.end(),
+                            [](const PdfText::Word& word) { return word.text.endsWith(QChar(0x2026)); }));
+    }
+
     // The page is the window: the lists and the comments are clipped to their boxes,
     // so nothing is drawn between a box's frame and the next heading, and the rows
     // of pixels that hold ink are those of the window's own picture (give or take
@@ -277,7 +324,7 @@ private slots:
         sheet->Listbox1->verticalHeader()->setDefaultSectionSize(15);
         sheet->Event_Activate();
         sheet->CloseButton1->hide();
-        const QImage window = sheet->grab().toImage();
+        const QImage window = sheet->Page()->grab().toImage();
         // The print takes the open sheet.
         const QImage page = PdfPage::Rendered(Print());
         QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
@@ -298,6 +345,136 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("rows ") + differing.join(u' ')));
     }
 
+    // Text of mixed directions prints in the order and at the places the preview
+    // shows it, and as text: the page holds ink where the preview does and nowhere
+    // else, and every word can be found in the page's text.
+    void mixedDirectionsPrintAsPreviewed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contest");
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("a club two-seater") << QStringLiteral("Club ASK-21 \u05DE\u05D5\u05E2\u05D3\u05D5\u05DF 2")
+                                           << QStringLiteral("\u05E77") << QStringLiteral("Empty \u05DE\u05D8\u05D5\u05E1 1")
+                                           << QStringList{"Club", "ASK-21", "\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF",
+                                                          "\u05DE\u05D8\u05D5\u05E1"};
+        QTest::newRow("a name in Hebrew before its type")
+            << QStringLiteral("\u05D3\u05D0\u05D5\u05DF \u05D0\u05D9\u05DE\u05D5\u05DF ASK-21") << QString()
+            << QStringLiteral("\u05D8\u05D9\u05D9\u05E1 Pilot")
+            << QStringList{"\u05D3\u05D0\u05D5\u05DF", "\u05D0\u05D9\u05DE\u05D5\u05DF", "ASK-21",
+                           "\u05D8\u05D9\u05D9\u05E1", "Pilot"};
+    }
+    void mixedDirectionsPrintAsPreviewed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, contest);
+        QFETCH(QString, moment);
+        QFETCH(QStringList, words);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Glider& glider = SheetGliders::NoseWheelGlider(0);
+        glider.Name = name;
+        glider.CallSign = contest;
+        glider.M[1]->Name = moment;
+        App()->MenuItem(QStringLiteral("FilePrintPreview"))->trigger();
+        class PrintWindow* sheet = PrintWindow();
+        sheet->CloseButton1->hide();
+        const QImage preview = sheet->Page()->grab().toImage();
+        const QString pdf = Print();
+        const QImage page = PdfPage::Rendered(pdf);
+        QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
+        const QList<QPoint> apart = PdfPage::InkApart(page, preview, QRect(0, 0, 590, 740));
+        QVERIFY2(apart.isEmpty(), qPrintable(QStringLiteral("%1 pixels apart, the first at %2, %3")
+                                                  .arg(apart.size())
+                                                  .arg(apart.value(0).x())
+                                                  .arg(apart.value(0).y())));
+        // The page's text as pdftotext reads it, without the marks it sets around a
+        // run of right-to-left letters. Where a run of one direction meets the other
+        // it may run two words together, so each word is looked for as a part.
+        const QString printed =
+            PdfText::Lines(pdf).join(u' ').remove(QRegularExpression(QStringLiteral("[\u202A-\u202E]")));
+        for (const QString& word : words)
+            QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" not in ") + printed));
+    }
+
+    // Moments beyond the table and comments beyond their box are not left off
+    // unsaid: the table's last row says how many moments it leaves off, and the
+    // comments print whole lines, the last ending with "...".
+    void nothingIsLeftOffUnsaid()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(20).Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        const QString pdf = Print();
+        const QStringList lines = PdfText::Lines(pdf);
+        const qsizetype heading = lines.indexOf(QStringLiteral("Name Weight Moment Arm Moment"));
+        QCOMPARE(lines.indexOf(QStringLiteral("Alerts")) - heading - 1, 12);
+        QCOMPARE(lines[heading + 11], QStringLiteral("Instrument 8 2.0 lbs 30.0 in 60.0 in * lbs"));
+        QCOMPARE(lines[heading + 12], QStringLiteral("and 9 more"));
+        // The comments' box is 45 points high from 617; pdftotext reads clipped text
+        // too, so a line cut through at the box's edge would show here.
+        QList<PdfText::Word> comments;
+        for (const PdfText::Word& word : PdfText::Words(pdf))
+            if (word.box.top() >= 615 && word.box.top() < 670)
+                comments << word;
+        QVERIFY(!comments.isEmpty());
+        QSet<int> tops;
+        for (const PdfText::Word& word : comments) {
+            QVERIFY2(word.box.bottom() <= 662, qPrintable(word.text));
+            tops << qRound(word.box.top());
+        }
+        QCOMPARE(tops.size(), 3);
+        QVERIFY2(comments.last().text.endsWith(QChar(0x2026)), qPrintable(comments.last().text));
+    }
+
+    // A print writes nothing to the terminal, however full the sheet.
+    void printingIsQuiet()
+    {
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(20).Description = QStringLiteral("Weighed in spring. ").repeated(60);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+        const QString pdf = Print();
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages, QStringList{});
+        QVERIFY(PdfText::Lines(pdf).contains(QStringLiteral("Moments:")));
+    }
+
+    // The sheet is laid out in the program's own font whatever family the desktop
+    // prefers: every text prints where it prints with the desktop's usual family,
+    // the disclaimer whole and the alert box with its five rows.
+    void theDesktopsFamilyLeavesThePageAlone_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("serif") << "DejaVu Serif";
+        QTest::newRow("monospace") << "DejaVu Sans Mono";
+    }
+    void theDesktopsFamilyLeavesThePageAlone()
+    {
+        QFETCH(QString, family);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(12);
+        const QList<PdfText::Word> usual = PdfText::Words(Print());
+        QFont desktop = m_desktop;
+        desktop.setFamilies({family});
+        QApplication::setFont(desktop);
+        const QString pdf = Print();
+        const QList<PdfText::Word> printed = PdfText::Words(pdf);
+        QCOMPARE(printed.size(), usual.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            QCOMPARE(printed[i].text, usual[i].text);
+            QCOMPARE(printed[i].box, usual[i].box);
+        }
+        // The disclaimer's last line ends inside its box, 50 points high from 678.
+        QVERIFY(PdfText::Box(printed, QStringLiteral("flown.")).bottom() <= 728);
+        const QStringList lines = PdfText::Lines(pdf);
+        QCOMPARE(lines.indexOf(QStringLiteral("Comments")) - lines.indexOf(QStringLiteral("Alerts")) - 1, 5);
+    }
+
     // A page shorter than the sheet cuts it at the bottom: the disclaimer goes first.
     void aShortPageCutsTheSheet()
     {
@@ -311,25 +488,31 @@ private slots:
     }
 
     // A name and contest number too wide for the heading print whole at a smaller
-    // size, down to 10, and only beyond that cut, at their end: never both ends.
+    // size, down to 10, and beyond that the name is shortened at its end: " - " and
+    // the contest number stay whole, and nothing is cut at either end of the line.
     void aLongNameInTheHeading_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("heading");  // as printed, "..." where cut
-        QTest::newRow("at a smaller size") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition"
-                                           << "Schempp-Hirth Nimbus-4DM Self Launcher Edition - XYZ123";
-        QTest::newRow("cut at its end") << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, a tail "
-                                           "battery, water ballast and a name that no page can hold"
-                                        << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with winglets, ...";
+        QTest::addColumn<QString>("contest");
+        QTest::addColumn<QString>("heading");  // as printed, "..." where shortened
+        const QString nimbus = QStringLiteral("Schempp-Hirth Nimbus-4DM Self Launcher Edition");
+        const QString longer = nimbus + QStringLiteral(" with winglets, a tail battery, water ballast and a name "
+                                                       "that no page can hold");
+        QTest::newRow("at a smaller size") << nimbus << "XYZ123" << nimbus + " - XYZ123";
+        QTest::newRow("the name shortened") << longer << "XYZ123"
+                                            << "Schempp-Hirth Nimbus-4DM Self Launcher Edition with ... - XYZ123";
+        QTest::newRow("a contest number too long to stay whole") << longer << QStringLiteral("X").repeated(80)
+                                                                 << "Schempp-Hirth Nimbus-4DM ...";
     }
     void aLongNameInTheHeading()
     {
         QFETCH(QString, name);
+        QFETCH(QString, contest);
         QFETCH(QString, heading);
         ScriptedDialogs dialogs;
         StartDocument();
         Globe::Gl->Name = name;
-        Globe::Gl->CallSign = QStringLiteral("XYZ123");
+        Globe::Gl->CallSign = contest;
         QStringList printed;
         for (const PdfText::Word& word : PdfText::Words(Print())) {
             if (word.box.top() < 39 || word.box.bottom() > 59)
@@ -338,10 +521,16 @@ private slots:
             QVERIFY2(word.box.left() >= 90 && word.box.right() <= 487, qPrintable(word.text));
         }
         const QString line = printed.join(u' ');
-        if (heading.endsWith(QStringLiteral("...")))
-            QVERIFY2(line.startsWith(heading.chopped(3)) && line.endsWith(QChar(0x2026)), qPrintable(line));
-        else
+        const qsizetype shortened = heading.indexOf(QStringLiteral("..."));
+        if (shortened < 0) {
             QCOMPARE(line, heading);
+            return;
+        }
+        const QString ellipsis(QChar(0x2026));
+        const QString before = heading.left(shortened).trimmed();
+        const QString after = heading.mid(shortened + 3).trimmed();
+        QVERIFY2(line.startsWith(before) && line.contains(ellipsis) && line.endsWith(after), qPrintable(line));
+        QVERIFY2(line.indexOf(ellipsis) >= before.size(), qPrintable(line));
     }
 
     // The name typed in the main window, not yet committed, is printed.

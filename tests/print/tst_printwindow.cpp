@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,6 +70,7 @@ private slots:
         QApplication::setFont(m_desktop);
     }
 
+    // The sheet's page stands below the program's menu bar, which leaves it whole.
     void previewShowsTheSheetWithItsCloseButton()
     {
         ScriptedDialogs dialogs;
@@ -76,7 +78,11 @@ private slots:
         SheetGliders::NoseWheelGlider(0);
         class PrintWindow* sheet = Preview();
         QVERIFY(sheet->isVisible());
-        QCOMPARE(sheet->size(), QSize(590, 740));
+        const auto* bar = sheet->findChild<QMenuBar*>();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->actions().size(), 5);
+        QCOMPARE(sheet->Page()->geometry(), QRect(0, bar->height(), 590, 740));
+        QCOMPARE(sheet->size(), QSize(590, bar->height() + 740));
         QVERIFY(sheet->CloseButton1->isVisible());
         QCOMPARE(sheet->NameField->text(), QStringLiteral("Duo Discus - DD"));
         QVERIFY(sheet->datetext->text().startsWith(QStringLiteral("Date: ")));
@@ -313,6 +319,59 @@ private slots:
         QCOMPARE(Row(*s->AlertBox, 4), QStringList{"and 8 more"});
         QVERIFY(s->AlertBox->viewport()->rect().contains(s->AlertBox->visualItemRect(s->AlertBox->item(4, 0))));
         QVERIFY(!s->AlertBox->verticalScrollBar()->isVisible());
+    }
+
+    // The moment table shows whole rows only: when the moments do not all fit, the
+    // last row says how many are left off. It needs no scroll bar.
+    void theMomentTableShowsWholeRows_data()
+    {
+        QTest::addColumn<int>("moments");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("last");  // the Name cell of the last row
+        QTest::newRow("as many as fit") << 12 << 12 << "Instrument 9";
+        QTest::newRow("one more") << 13 << 12 << "and 2 more";
+        QTest::newRow("twenty") << 20 << 12 << "and 9 more";
+    }
+    void theMomentTableShowsWholeRows()
+    {
+        QFETCH(int, moments);
+        QFETCH(int, rows);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        SheetGliders::WithMoments(moments);
+        class PrintWindow* s = Preview();
+        QCOMPARE(s->Listbox1->rowCount(), rows);
+        QTEST(s->Listbox1->item(rows - 1, 1)->text(), "last");
+        QVERIFY(s->Listbox1->viewport()->rect().contains(s->Listbox1->visualItemRect(s->Listbox1->item(rows - 1, 1))));
+        QVERIFY(!s->Listbox1->verticalScrollBar()->isVisible());
+    }
+
+    // Comments show whole lines only; a last line followed by more text ends with
+    // "...".
+    void theCommentsShowWholeLines_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("lines");
+        const QString sentence = QStringLiteral("Weighed in spring. ");
+        const QString line = sentence.repeated(5).trimmed();  // as much as one line holds
+        QTest::newRow("one line") << "Weighed in spring." << QStringList{"Weighed in spring."};
+        QTest::newRow("three lines, whole") << sentence.repeated(15).trimmed() << QStringList{line, line, line};
+        QTest::newRow("more than three") << sentence.repeated(16).trimmed()
+                                         << QStringList{line, line, line.chopped(1) + QChar(0x2026)};
+        QTest::newRow("three paragraphs and more") << "One\nTwo\nThree\nFour"
+                                                   << QStringList{"One", "Two", QStringLiteral("Three\u2026")};
+        const QString ws = QStringLiteral("W").repeated(49);
+        QTest::newRow("one word longer than a line") << QStringLiteral("W").repeated(300)
+                                                     << QStringList{ws, ws, ws.chopped(1) + QChar(0x2026)};
+    }
+    void theCommentsShowWholeLines()
+    {
+        QFETCH(QString, description);
+        ScriptedDialogs dialogs;
+        StartDocument();
+        Globe::Gl->Description = description;
+        class PrintWindow* s = Preview();
+        QTEST(s->StaticText21->text().split(u'\n'), "lines");
     }
 
     // The heading shrinks for a long name and grows back for a short one.

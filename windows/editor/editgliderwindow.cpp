@@ -68,6 +68,7 @@ EditGliderWindow::EditGliderWindow()
     Tools1 = new Tools(this);
     addToolBar(Qt::TopToolBarArea, Tools1);
     auto* content = new QWidget(this);
+    content->setFont(FixedLayout::DefaultTextFont(content->font()));
     content->setMinimumSize(64, 64);
     content->setMaximumWidth(kWidth);
     setCentralWidget(content);

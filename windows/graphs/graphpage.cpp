@@ -1,14 +1,14 @@
 // The printed graph page: the glider's name and contest number, the date, the chart
-// as it stands drawn afresh for the page, the current values and the disclaimer. The
-// page is in points; each text stands with its top at its place.
+// as it stands drawn afresh onto the page, the current values and the disclaimer.
+// The page is in points; each text stands with its top at its place.
 #include "windows/graphs/graphwindow.h"
 
+#include "controls/fixedlayout.h"
 #include "controls/graph.h"
 #include "model/dialogs.h"
 #include "model/globe.h"
 #include "numbers/shownnumber.h"
 #include "numbers/wholenumber.h"
-#include "print/pagepicture.h"
 #include "print/printdialogsequence.h"
 
 #include <QDate>
@@ -31,9 +31,11 @@ int Cut(double value)
     return WholeNumber::TruncateClamped(value);
 }
 
+// In the program's own font, as the chart and the sheet: the page is the same on
+// every machine.
 void SetText(QPainter& g, int pointSize, bool bold)
 {
-    QFont font = g.font();
+    QFont font = FixedLayout::DefaultTextFont(g.font());
     font.setPointSize(pointSize);
     font.setBold(bold);
     g.setFont(font);
@@ -74,7 +76,10 @@ void GraphWindow::PrintButton_Action()
     const QString dateLine = QStringLiteral("Date: ") + date;
     TextAt(g, CentredLeft(w, dateLine, kLineCharWidth), 50, dateLine);
 
-    PagePicture::Draw(g, Graph1->Pict(Cut(w * 0.8), Cut(h * 0.7)), QPoint(Cut(w * 0.1), Cut(h * 0.15)));
+    g.save();
+    g.translate(Cut(w * 0.1), Cut(h * 0.15));
+    Graph1->DrawSized(g, Cut(w * 0.8), Cut(h * 0.7));
+    g.restore();
     // The chart takes back its own size when it next paints.
     Graph1->update();
 

@@ -1,6 +1,7 @@
 #include "graphfixture.h"
 #include "print/pagesetuptext.h"
 #include "support/apptestmain.h"
+#include "support/pdfpage.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedprintdialogs.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -111,6 +113,37 @@ private slots:
         const QStringList lines = PdfText::Lines(pdf);
         QVERIFY2(lines.contains(QStringLiteral("Current X value: too large Current Y value: 20 in")),
                  qPrintable(lines.join(u'|')));
+    }
+
+    // A moment's name of mixed directions prints in the order and at the places the
+    // chart draws it, and as text: the page's chart holds ink where the chart drawn
+    // at the page's size does and nowhere else.
+    void mixedDirectionsPrintAsDrawn()
+    {
+        ScriptedDialogs dialogs;
+        std::shared_ptr<Glider> glider = WorkedGlider();
+        const QString name = QStringLiteral("Empty \u05DE\u05D8\u05D5\u05E1 1");
+        glider->M[2]->Name = name;
+        Window* graph = Open(glider);
+        QVERIFY(graph);
+        Choose(graph->PopupY, QStringLiteral("Center of Gravity"));
+        Choose(graph->PopupX, name);
+        const QString pdf = Pdf("mixed.pdf");
+        Print(graph, pdf);
+        // A letter page puts the chart's 489 x 554 points at (61, 118).
+        QImage chart(489, 554, QImage::Format_ARGB32);
+        chart.fill(Qt::white);
+        QPainter painter(&chart);
+        graph->Graph1->DrawSized(painter, chart.width(), chart.height());
+        painter.end();
+        const QImage page = PdfPage::Rendered(pdf);
+        QVERIFY2(!page.isNull(), "pdftoppm failed (is poppler-utils installed?)");
+        const QList<QPoint> apart = PdfPage::InkApart(page.copy(QRect(QPoint(61, 118), chart.size())), chart, chart.rect());
+        QVERIFY2(apart.isEmpty(), qPrintable(QStringLiteral("%1 pixels apart, the first at %2, %3")
+                                                  .arg(apart.size())
+                                                  .arg(apart.value(0).x())
+                                                  .arg(apart.value(0).y())));
+        QVERIFY(PdfText::Layout(pdf).contains(QStringLiteral("\u05DE\u05D8\u05D5\u05E1")));
     }
 
     // Before any plot the page shows the design texts.
