@@ -4,9 +4,9 @@
 //   of 20 moments, against the same 201 solves and alert lists without the window,
 //   in the same run;
 // - one notch of the mouse wheel over the solver's slider in a document of 10,000
-//   gliders x 20 moments, with every tool window open beside the main window, which
-//   all follow the mass the notch writes, their repaints included; against the same
-//   notch with the solver alone beside the main window.
+//   gliders x 20 moments, with every tool window and the print preview open beside
+//   the main window, which all follow the mass the notch writes, their repaints
+//   included; against the same notch with the solver alone beside the main window.
 // Exits with 1 when the scan takes 50 ms or more or repaints the window meanwhile,
 // or when a notch with every window open takes 16 ms (a frame at 60 Hz) or more, or
 // more than 3 times the notch with the solver alone.
@@ -19,6 +19,7 @@
 #include "model/documentcommands.h"
 #include "model/documentnotifier.h"
 #include "model/globe.h"
+#include "print/sheetcommands.h"
 #include "rules/loadingrules.h"
 #include "rules/masssolvers.h"
 #include "windows/editor/editgliderwindow.h"
@@ -152,9 +153,11 @@ void MakeClubDocument()
 }
 
 // Every other tool window beside the solver, each showing something: weights in the
-// Quick CG, the loads of every item, and a curve of the CG over an item's mass.
+// Quick CG, the loads of every item, a curve of the CG over an item's mass, and
+// the print preview's sheet.
 void OpenTheOtherToolWindows()
 {
+    PreviewSheet();
     class QuickCGWindow* quick = QuickCGWindow();
     quick->Show();
     quick->EditField14->ShowNumber(300.0);

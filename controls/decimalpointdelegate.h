@@ -12,6 +12,8 @@ public:
     // offset: the point's position from the right edge, negative to the left.
     DecimalPointDelegate(int offset, QObject* parent);
 
+    int Offset() const { return m_offset; }
+
 protected:
     QRect TextRect(const QRect& room, const QString& text, const QFontMetrics& metrics) const override;
 

@@ -5,6 +5,7 @@
 #include "controls/decimalpointdelegate.h"
 #include "controls/fixedlayout.h"
 #include "menus/menubar1.h"
+#include "model/documentnotifier.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -132,6 +133,7 @@ PrintWindow::PrintWindow()
     BuildComments();
     Listbox1_Open();
     layout->activate();
+    connect(&TheDocumentNotifier(), &DocumentNotifier::Changed, this, [this] { Event_DocumentChanged(); });
 }
 
 QWidget* PrintWindow::Page() const
@@ -239,9 +241,13 @@ void PrintWindow::Listbox1_Open()
     SetDecimalColumn(3, -16);
 }
 
+// Each filling sets the columns' offsets again; one that stands as it is keeps its
+// delegate, so that the list is not drawn again for nothing.
 void PrintWindow::SetDecimalColumn(int column, int offset)
 {
     QAbstractItemDelegate* previous = Listbox1->itemDelegateForColumn(column);
+    if (const auto* decimal = qobject_cast<DecimalPointDelegate*>(previous); decimal && decimal->Offset() == offset)
+        return;
     Listbox1->setItemDelegateForColumn(column, new DecimalPointDelegate(offset, Listbox1));
     delete previous;
 }
@@ -262,6 +268,12 @@ void PrintWindow::ShowName(const QString& name, const QString& contest)
     }
     NameField->setFont(font);
     NameField->setText(Shortened(name, suffix, QFontMetrics(font), room));
+}
+
+void PrintWindow::Event_DocumentChanged()
+{
+    if (isVisible())
+        Event_Activate();
 }
 
 void PrintWindow::CloseButton1_Action()

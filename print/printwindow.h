@@ -10,7 +10,8 @@ class QTableWidget;
 // The weight-and-balance sheet of the current glider, laid out as one page of
 // 590 x 740 points below the program's menu bar. Shown with its Close button it is
 // the print preview; its page drawn on paper is the printed sheet. It keeps nothing
-// of its own: every activation fills it again from the document.
+// of its own: every activation fills it again from the document, and so does every
+// change to the document while it is open, whichever window made it.
 class PrintWindow : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     void Listbox1_Open();
     void CloseButton1_Action();
     void Event_Activate();
+    void Event_DocumentChanged();
 
     void RefreshAllValues();
     void RefreshMomentList();

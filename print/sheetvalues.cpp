@@ -78,17 +78,27 @@ QStringList InTheBox(QStringList alerts, int rows)
     return alerts;
 }
 
+// The row's cells from the first column on, the others emptied. A cell that is
+// there already takes its new text, so that only what changes is drawn again: the
+// open preview follows every step of the Solver's slider.
 void SetRow(QTableWidget& list, int row, const QStringList& cells)
 {
-    for (int column = 0; column < cells.size(); ++column)
-        list.setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const QString text = cells.value(column);
+        if (QTableWidgetItem* item = list.item(row, column))
+            item->setText(text);
+        else if (!text.isEmpty())
+            list.setItem(row, column, new QTableWidgetItem(text));
+    }
 }
 
 }
 
 void PrintWindow::Event_Activate()
 {
-    TextArea1->setPlainText(Globe::Disclaimer);
+    // Laid out again only when it changed: the sheet fills again at every change.
+    if (TextArea1->toPlainText() != Globe::Disclaimer)
+        TextArea1->setPlainText(Globe::Disclaimer);
     // The selection may name no glider for a moment after the last one was deleted;
     // the sheet then keeps its design texts, as for a document without gliders.
     const std::shared_ptr<Glider> glider = Globe::GliderAtSelection();
@@ -125,9 +135,10 @@ void PrintWindow::RefreshAllValues()
     GenerateAlerts();
 }
 
+// A row picked in the preview is no part of the sheet: each filling shows none.
 void PrintWindow::RefreshMomentList()
 {
-    Listbox1->setRowCount(0);
+    Listbox1->clearSelection();
     QHeaderView* header = Listbox1->horizontalHeader();
     const int width = Listbox1->width() - 2 * Listbox1->frameWidth();
     for (int column = 0; column < int(std::size(kColumnPercents)); ++column)
@@ -158,7 +169,7 @@ void PrintWindow::RefreshMomentList()
 void PrintWindow::GenerateAlerts()
 {
     const QStringList alerts = InTheBox(LoadingRules::GenerateAlerts(*Globe::Gl), WholeRows(*AlertBox));
-    AlertBox->setRowCount(0);
+    AlertBox->clearSelection();
     AlertBox->setRowCount(int(alerts.size()));
     for (int row = 0; row < AlertBox->rowCount(); ++row)
         SetRow(*AlertBox, row, {alerts[row]});

@@ -23,8 +23,12 @@ class Backdrop final : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // The same picture again draws nothing anew: a window that follows the
+    // document sets its picture at every change.
     void SetPicture(const QPixmap& picture)
     {
+        if (picture.cacheKey() == m_picture.cacheKey())
+            return;
         m_picture = picture;
         update();
     }

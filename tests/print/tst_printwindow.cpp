@@ -1,3 +1,4 @@
+#include "controls/commitfield.h"
 #include "print/printwindow.h"
 #include "sheetgliders.h"
 #include "support/apptestmain.h"
@@ -88,6 +89,24 @@ private slots:
         QVERIFY(sheet->datetext->text().startsWith(QStringLiteral("Date: ")));
         QCOMPARE(sheet->TextArea1->toPlainText(), Globe::Disclaimer);
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The open preview follows every change to the document at once, while the
+    // window that made it stays in front.
+    void thePreviewFollowsTheDocument()
+    {
+        ScriptedDialogs dialogs;
+        class EditGliderWindow* w = StartDocument();
+        SheetGliders::NoseWheelGlider(0);
+        class PrintWindow* sheet = Preview();
+        w->NameField->setFocus(Qt::MouseFocusReason);
+        w->NameField->selectAll();
+        QTest::keyClicks(w->NameField, "Arcus");
+        QTest::keyClick(w->NameField, Qt::Key_Return);
+        QCOMPARE(sheet->NameField->text(), QStringLiteral("Arcus - DD"));
+        App()->GlidersAdd_Action();
+        QCOMPARE(sheet->NameField->text(), QStringLiteral("New glider - "));
+        QCOMPARE(sheet->Listbox1->item(0, 1)->text(), QStringLiteral("Empty Glider"));
     }
 
     void sheetValues_data()
