@@ -3,6 +3,7 @@
 #include "print/printwindow.h"
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
+#include "support/fixedwindows.h"
 #include "support/openwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/startdocument.h"
@@ -21,25 +22,6 @@
 
 namespace {
 
-// A glider on a nose wheel with a pilot selected, so that every window shows all
-// its rows.
-void StartNoseWheelGlider(class EditGliderWindow* w)
-{
-    Glider& glider = *Globe::Gl;
-    glider.Name = QStringLiteral("Duo Discus");
-    glider.CallSign = QStringLiteral("DD");
-    glider.TailDragger = false;
-    glider.NoseWheelArm = -30.0;
-    glider.MainWheelArm = 10.0;
-    glider.TailWheelArm = 180.0;
-    glider.M.front()->Mass = 550.0;
-    glider.AddMoment(QStringLiteral("Pilot"));
-    glider.M.back()->Mass = 180.0;
-    glider.M.back()->Arm = 40.0;
-    glider.MomentIndex = 1;
-    w->InitializeWindow();
-}
-
 // The part of the window laid out at fixed places, the window opened as the user
 // opens it.
 QWidget* FixedArea(class EditGliderWindow* w, const QString& window)
@@ -48,14 +30,7 @@ QWidget* FixedArea(class EditGliderWindow* w, const QString& window)
         return w->centralWidget();
     if (window == QStringLiteral("splash"))
         return splash();
-    if (window == QStringLiteral("CalcButton"))
-        QTest::mouseClick(w->CalcButton, Qt::LeftButton);
-    else if (window == QStringLiteral("BevelButton5"))
-        QTest::mouseClick(w->BevelButton5, Qt::LeftButton);
-    else {
-        App()->UpdateMenuItems();
-        App()->MenuItem(window)->trigger();
-    }
+    FixedWindows::Open(w, window);
     if (window == QStringLiteral("FilePrintPreview"))
         return PrintWindow()->Page();
     const ToolWindow* tool = OpenWindow<ToolWindow>();
@@ -122,7 +97,7 @@ private slots:
         QApplication::setFont(desktop);
         ScriptedDialogs dialogs;
         class EditGliderWindow* w = StartDocument();
-        StartNoseWheelGlider(w);
+        FixedWindows::StartNoseWheelGlider(w);
         QWidget* area = FixedArea(w, window);
         QVERIFY(area);
         const QList<QWidget*> controls = TextControls(area);

@@ -1,5 +1,6 @@
 #include "support/apptestmain.h"
 #include "support/cutofftexts.h"
+#include "support/fixedwindows.h"
 #include "support/openwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/startdocument.h"
@@ -8,38 +9,7 @@
 #include <QAction>
 #include <QPushButton>
 
-namespace {
-
-// A glider on a nose wheel with a moment selected after its Empty Glider moment,
-// so that every window shows all its rows.
-void StartNoseWheelGlider(class EditGliderWindow* w)
-{
-    Glider& glider = *Globe::Gl;
-    glider.TailDragger = false;
-    glider.NoseWheelArm = -30.0;
-    glider.MainWheelArm = 10.0;
-    glider.TailWheelArm = 180.0;
-    glider.M.front()->Mass = 550.0;
-    glider.AddMoment(QStringLiteral("Pilot"));
-    glider.M.back()->Mass = 180.0;
-    glider.M.back()->Arm = 40.0;
-    glider.MomentIndex = 1;
-    w->InitializeWindow();
-}
-
-void Open(class EditGliderWindow* w, const QString& command)
-{
-    if (command == QStringLiteral("CalcButton"))
-        QTest::mouseClick(w->CalcButton, Qt::LeftButton);
-    else if (command == QStringLiteral("BevelButton5"))
-        QTest::mouseClick(w->BevelButton5, Qt::LeftButton);
-    else {
-        App()->UpdateMenuItems();
-        App()->MenuItem(command)->trigger();
-    }
-}
-
-}
+using namespace FixedWindows;
 
 // The tool windows stand at fixed places, laid out for text of the program's own
 // size: whatever size the desktop gives its text, every text shows whole.
