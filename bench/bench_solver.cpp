@@ -28,6 +28,7 @@
 #include "windows/wheels/quickcgwindow.h"
 #include "windows/wheels/wheelwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QSlider>
@@ -43,7 +44,8 @@ constexpr int kMoments = 20;
 constexpr int kSolved = 19;  // a ballast at the nose
 
 constexpr int kClubGliders = 10000;
-constexpr int kNotches = 60;
+constexpr int kNotches = 40;  // a round's, for each of the two setups
+constexpr int kRounds = 5;
 
 // Limits and CG range such that a stretch of the range is free of warnings.
 void MakeGlider(Glider& glider)
@@ -118,13 +120,12 @@ void Notch(class SolverWindow* solver, int direction)
     QCoreApplication::processEvents();
 }
 
-// The median time of a notch, in milliseconds, the wheel turned back and forth so
-// that the slider never stands at an end.
-double NotchMilliseconds(class SolverWindow* solver)
+// The times of notches, in milliseconds, the wheel turned back and forth so that the
+// slider never stands at an end.
+void TimeNotches(class SolverWindow* solver, std::vector<double>& times)
 {
     solver->SliderControl->setValue(100);
     QCoreApplication::processEvents();
-    std::vector<double> times;
     for (int notch = 0; notch < kNotches; ++notch) {
         const int before = solver->SliderControl->value();
         QElapsedTimer timer;
@@ -134,8 +135,20 @@ double NotchMilliseconds(class SolverWindow* solver)
         if (solver->SliderControl->value() == before)
             std::abort();
     }
+}
+
+double Median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+void CloseTheOtherWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != EditGliderWindow() && window != SolverWindow())
+            window->close();
+    QCoreApplication::processEvents();
 }
 
 // The club's document with the bench glider first and current, shown in the main
@@ -209,13 +222,19 @@ int main(int argc, char** argv)
     const double bare = Milliseconds(BareScan);
     solver->close();
 
+    // The two setups take turns, so that what else the machine does weighs on both.
     MakeClubDocument();
-    solver = SolverAtStep3();
-    const double alone = NotchMilliseconds(solver);
-    OpenTheOtherToolWindows();
-    // Brought to the front, it starts again at step 1.
-    solver = SolverAtStep3();
-    const double everyWindow = NotchMilliseconds(solver);
+    std::vector<double> aloneTimes;
+    std::vector<double> everyWindowTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        CloseTheOtherWindows();
+        TimeNotches(SolverAtStep3(), aloneTimes);
+        OpenTheOtherToolWindows();
+        // Brought to the front, it starts again at step 1.
+        TimeNotches(SolverAtStep3(), everyWindowTimes);
+    }
+    const double alone = Median(aloneTimes);
+    const double everyWindow = Median(everyWindowTimes);
 
     QTextStream out(stdout);
     out << QStringLiteral("warning-free range scan, %1 moments: window %2 ms, bare solves and alert lists "
@@ -233,7 +252,7 @@ int main(int argc, char** argv)
                           "open %4 ms, the solver alone %5 ms, every window/solver alone %6\n")
                .arg(kClubGliders)
                .arg(kMoments)
-               .arg(kNotches)
+               .arg(kNotches * kRounds)
                .arg(everyWindow, 0, 'f', 3)
                .arg(alone, 0, 'f', 3)
                .arg(everyWindow / alone, 0, 'f', 2);
