@@ -4,11 +4,11 @@
 #include "model/units.h"
 
 #include <QString>
-
-class QObject;
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class QObject;
 
 // The open document's data that every window shares.
 namespace Globe {

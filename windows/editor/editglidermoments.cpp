@@ -8,7 +8,6 @@
 #include "model/globe.h"
 #include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
-#include "numbers/wholenumber.h"
 #include "rules/textentry.h"
 #include "rules/valuetext.h"
 #include "windows/editor/momentlist.h"
@@ -16,6 +15,7 @@
 #include "windows/moments/momentwindow.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 

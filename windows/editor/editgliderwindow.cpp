@@ -251,10 +251,10 @@ void EditGliderWindow::Event_Activate()
 }
 
 // What another window or a command changed shows at once; what this window wrote
-// it has shown already.
+// it has shown already, and a window not on the screen is built as it shows.
 void EditGliderWindow::Event_DocumentChanged(DocumentChanges what, const QObject* origin)
 {
-    if (origin == this)
+    if (origin == this || !isVisible())
         return;
     const DocumentChanges withinTheGlider = DocumentChange::GliderValues | DocumentChange::Moments;
     if ((what & ~withinTheGlider) || Globe::GList.empty())

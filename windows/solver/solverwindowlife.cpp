@@ -131,32 +131,31 @@ void SolverWindow::ResetButton_Action()
 
 void SolverWindow::Event_Close()
 {
-    if (!SaveSolverChanges) {
-        m_written.Withdraw();
+    if (!SaveSolverChanges && m_written.Withdraw())
         AnnounceMasses();
-    }
     FocusMomentsList();
 }
 
 void SolverWindow::WithdrawUnaccepted()
 {
-    m_written.Withdraw();
-    AnnounceMasses();
+    if (m_written.Withdraw())
+        AnnounceMasses();
 }
 
 void SolverWindow::ReapplyUnaccepted()
 {
-    m_written.Reapply();
-    AnnounceMasses();
+    if (m_written.Reapply())
+        AnnounceMasses();
 }
 
 // Takes back the masses the window wrote, wherever they still stand as it wrote
 // them, and starts again at step 1.
 void SolverWindow::undo()
 {
-    m_written.Withdraw();
+    const bool withdrawn = m_written.Withdraw();
     StartAtStep1();
-    AnnounceMasses();
+    if (withdrawn)
+        AnnounceMasses();
 }
 
 // The message box takes the activation away; giving it back is no new start.

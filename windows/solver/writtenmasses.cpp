@@ -37,7 +37,7 @@ void WrittenMasses::Write(const std::shared_ptr<Glider>& glider, const std::shar
     moment->Mass = mass;
 }
 
-void WrittenMasses::Withdraw()
+bool WrittenMasses::Withdraw()
 {
     m_withdrawn.clear();
     for (const Entry& write : m_writes) {
@@ -47,10 +47,12 @@ void WrittenMasses::Withdraw()
         m_withdrawn.push_back(write);
     }
     m_writes.clear();
+    return !m_withdrawn.empty();
 }
 
-void WrittenMasses::Reapply()
+bool WrittenMasses::Reapply()
 {
+    const std::size_t before = m_writes.size();
     for (const Entry& write : m_withdrawn) {
         if (!StillInDocument(write.glider, write.moment) || write.moment->Mass != write.before)
             continue;
@@ -58,4 +60,5 @@ void WrittenMasses::Reapply()
         m_writes.push_back(write);
     }
     m_withdrawn.clear();
+    return m_writes.size() > before;
 }

@@ -18,11 +18,11 @@ public:
     // Puts back the value before the writes into each moment that is still in its
     // glider, whose glider is still in the document, and that still holds the mass
     // written last; a moment changed or deleted elsewhere since keeps what it has.
-    // Afterwards nothing counts as written.
-    void Withdraw();
+    // Afterwards nothing counts as written. Returns whether a mass was put back.
+    bool Withdraw();
     // Writes again what the last Withdraw put back, into the moments that still hold
-    // the value it put back.
-    void Reapply();
+    // the value it put back. Returns whether a mass was written.
+    bool Reapply();
 
 private:
     struct Entry {

@@ -7,7 +7,6 @@
 #include "controls/headingtext.h"
 #include "controls/placeroom.h"
 #include "model/globe.h"
-#include "numbers/numbertext.h"
 #include "numbers/shownnumber.h"
 #include "pictures/pictures.h"
 #include "rules/valuetext.h"
