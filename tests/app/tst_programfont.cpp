@@ -65,8 +65,7 @@ private slots:
     void initTestCase() { m_desktop = QApplication::font(); }
     void cleanup()
     {
-        while (ToolWindow* window = OpenWindow<ToolWindow>())
-            window->close();
+        CloseOpenToolWindows();
         if (class PrintWindow* sheet = OpenWindow<class PrintWindow>())
             sheet->close();
         QApplication::setFont(m_desktop);

@@ -11,12 +11,18 @@
 
 #include <QTest>
 
+// Closes every tool window an earlier step or test left open, as its close box would.
+inline void CloseOpenToolWindows()
+{
+    while (ToolWindow* window = OpenWindow<ToolWindow>())
+        window->close();
+}
+
 // A new untitled document as at start-up, with the splash put away as the user
 // would, no tool window left open by an earlier test, and the main window active.
 inline class EditGliderWindow* StartDocument()
 {
-    while (ToolWindow* window = OpenWindow<ToolWindow>())
-        window->close();
+    CloseOpenToolWindows();
     Globe::GList.clear();
     Globe::SelectedGlider = -1;
     App()->Event_Open();

@@ -71,16 +71,6 @@ Editor* StartFleet(const QString& path)
 }
 
 // The tool window the Tools menu's item opens, once it is in front.
-ToolWindow* OpenFromToolsMenu(const QString& item)
-{
-    App()->UpdateMenuItems();
-    App()->MenuItem(item)->trigger();
-    auto* tool = qobject_cast<ToolWindow*>(QApplication::activeWindow());
-    if (!tool && QTest::qWaitFor([] { return qobject_cast<ToolWindow*>(QApplication::activeWindow()); }))
-        tool = qobject_cast<ToolWindow*>(QApplication::activeWindow());
-    return tool && Activate(tool) ? tool : nullptr;
-}
-
 template <typename Window>
 Window* OpenTool(const QString& item)
 {
@@ -188,8 +178,7 @@ class TestToolWindowsFollow : public QObject {
 private slots:
     void cleanup()
     {
-        while (ToolWindow* window = OpenWindow<ToolWindow>())
-            window->close();
+        CloseOpenToolWindows();
     }
 
     // Every Glider and File command that changes the document or its file, chosen
@@ -224,7 +213,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(bool, toolOpen);
         Editor* w = StartFleet(Fleet());
-        ToolWindow* window = OpenFromToolsMenu(tool);
+        ToolWindow* window = OpenTool<ToolWindow>(tool);
         QVERIFY(window);
         ChooseGraphAxes(window);
         QCOMPARE(ShownByTool(window), ExpectedOfTool(window, *Globe::Gl));

@@ -22,8 +22,7 @@ private slots:
     void initTestCase() { m_desktop = QApplication::font(); }
     void cleanup()
     {
-        while (ToolWindow* window = OpenWindow<ToolWindow>())
-            window->close();
+        CloseOpenToolWindows();
         QApplication::setFont(m_desktop);
     }
 
