@@ -184,6 +184,10 @@ void PrintWindow::CalculateWeights()
         glider.TotalMass(), glider.TotalMoment(), glider.CG(), LoadingRules::WheelArmsOf(glider));
     if (!loads.withinWheelbase) {
         Main->setText(QStringLiteral("CG outside wheelbase!"));
+        // Left as they were, the other two would show the loads of an earlier
+        // loading, perhaps another glider's in other units; empty, as on a new sheet.
+        Tail->clear();
+        Nose->clear();
         return;
     }
     const bool onTail = loads.side == LoadingRules::WheelLoads::Side::Tail;

@@ -190,8 +190,9 @@ private slots:
                                                        << QStringList{"750 lbs", "0 lbs", "0 lbs"};
         QTest::newRow("the other wheel lifts") << QList<double>{0.0, 100.0, 50.0} << 500.0 << 120.337 << 0
                                                << QStringList{"703.4 lbs", "-203.3 lbs", "0 lbs"};
-        // Outside the wheelbase Tail and Nose keep what the sheet showed before.
-        const QStringList before{"CG outside wheelbase!", "42.1 lbs", "0 lbs"};
+        // Outside the wheelbase Tail and Nose show nothing, though the sheet showed
+        // loads before: they were those of another loading.
+        const QStringList before{"CG outside wheelbase!", "", ""};
         QTest::newRow("forward of the nose wheel") << aftward << 800.0 << -50.0 << 0 << before;
         QTest::newRow("aft of the tail wheel") << aftward << 800.0 << 210.0 << 0 << before;
         QTest::newRow("on the tail wheel") << aftward << 800.0 << 200.0 << 0 << before;
