@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <tuple>
 
 namespace {
 
@@ -186,9 +187,18 @@ void GraphWindow::Event_Activate()
     RebuildPopups();
 }
 
+// An axis left without a choice shows no current value: the one it showed was of
+// the document as it stood, perhaps of another glider in other units.
 void GraphWindow::Event_DocumentChanged(DocumentChanges, const QObject*)
 {
     RebuildPopups();
+    for (const auto& [popup, value, unit] :
+         {std::tuple{PopupX, XValue, XUnitsText}, std::tuple{PopupY, YValue, YUnitsText}}) {
+        if (popup->currentIndex() != -1)
+            continue;
+        value->clear();
+        unit->clear();
+    }
 }
 
 void GraphWindow::PopupX_MouseEnter()

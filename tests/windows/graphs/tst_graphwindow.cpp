@@ -410,7 +410,8 @@ private slots:
     }
 
     // A glider without the ranges the choices need, made current elsewhere: the
-    // axes clear quietly, and with them the chart's titles and curve. Pointing at
+    // axes clear quietly, and with them the chart's titles and curve and the current
+    // values, which would be those of another glider at the next change. Pointing at
     // the pop-ups asks nothing; the user's own choice gets one message.
     void aChoiceWithoutARangeClearsQuietly()
     {
@@ -429,6 +430,9 @@ private slots:
                  (QStringList{"", "", ""}));
         QVERIFY(graph->Graph1->Lines().empty());
         QVERIFY(graph->Graph1->Points().empty());
+        QCOMPARE((QStringList{graph->XValue->text(), graph->XUnitsText->text(), graph->YValue->text(),
+                              graph->YUnitsText->text()}),
+                 (QStringList{"", "", "", ""}));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         for (QComboBox* popup : {graph->PopupX, graph->PopupY})
             QApplication::sendEvent(popup, &enter);
