@@ -148,7 +148,9 @@ void PrintWindow::BuildHeading()
     NameField = MakeLabel(m_page, QStringLiteral("Untitled"), {90, 39, 397, 20}, centred, Bold, kTitleSize);
     datetext = MakeLabel(m_page, QStringLiteral("the date"), {156, 59, 264, 18}, centred);
     CloseButton1 = new QPushButton(QStringLiteral("Close"), m_page);
-    CloseButton1->setGeometry(451, 27, 80, 20);
+    // Right of the heading's label, which a long name fills to its end: over it,
+    // the button would cover the contest number in the preview.
+    CloseButton1->setGeometry(NameField->geometry().right() + 4, 27, 80, 20);
     CloseButton1->setDefault(true);
     CloseButton1->hide();
     Command::Bind(CloseButton1, [this] { CloseButton1_Action(); });

@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(sheet->Page()->geometry(), QRect(0, bar->height(), 590, 740));
         QCOMPARE(sheet->size(), QSize(590, bar->height() + 740));
         QVERIFY(sheet->CloseButton1->isVisible());
+        // Clear of the heading, which a long name fills, and on the page.
+        QVERIFY(!sheet->CloseButton1->geometry().intersects(sheet->NameField->geometry()));
+        QVERIFY(sheet->Page()->rect().contains(sheet->CloseButton1->geometry()));
         QCOMPARE(sheet->NameField->text(), QStringLiteral("Duo Discus - DD"));
         QVERIFY(sheet->datetext->text().startsWith(QStringLiteral("Date: ")));
         QCOMPARE(sheet->TextArea1->toPlainText(), Globe::Disclaimer);
